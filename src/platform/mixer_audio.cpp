@@ -1,5 +1,6 @@
 #include "platform/mixer_audio.h"
 
+#include <SDL.h>
 #include <SDL_mixer.h>
 
 #include "base/log.h"
