@@ -36,10 +36,21 @@ public:
     /// One field, cut again at a deeper separator.
     Fields Cut(int index, char separator) const { return {View(index), separator}; }
 
+    /// Reads the fields from `first` on, each as its target's type. A bool is true for "1".
+    template <class... Targets>
+    void ReadFrom(int first, Targets&... targets) const {
+        (Store(View(first++), targets), ...);
+    }
+
     const std::string_view* begin() const { return many_.empty() ? few_.data() : many_.data(); }
     const std::string_view* end() const { return begin() + count_; }
 
 private:
+    static void Store(std::string_view field, std::string& target) { target = field; }
+    static void Store(std::string_view field, int& target) { target = ParseInt(field); }
+    static void Store(std::string_view field, std::int64_t& target) { target = ParseInt64(field); }
+    static void Store(std::string_view field, bool& target) { target = field == "1"; }
+
     void Append(std::string_view field);
     [[noreturn]] void ThrowMissing(int index) const;
 
@@ -56,14 +67,14 @@ std::vector<std::string> Split(std::string_view text, char separator);
 template <class Record>
 using Records = std::vector<std::shared_ptr<Record>>;
 
-/// One record per field, each built from its text; "" gives none.
-template <class Record>
-Records<Record> ReadRecords(std::string_view text, char separator) {
+/// One record per field, each built from its text and the context; "" gives none.
+template <class Record, class... Context>
+Records<Record> ReadRecords(std::string_view text, char separator, const Context&... context) {
     Records<Record> records;
     if (text.empty()) return records;
     const Fields fields(text, separator);
     records.reserve(fields.Count());
-    for (const std::string_view field : fields) records.push_back(std::make_shared<Record>(field));
+    for (const std::string_view field : fields) records.push_back(std::make_shared<Record>(field, context...));
     return records;
 }
 
