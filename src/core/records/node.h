@@ -1,0 +1,30 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "base/fields.h"
+#include "core/records/dijun.h"
+
+namespace kw::core {
+
+/// One place on the exploration map: "name#type#x#y#desc#explored#status#durability#left#dialogue#item#host#…".
+struct Node {
+    Node() = default;
+    explicit Node(std::string_view text);
+
+    std::string name;
+    std::string type;
+    int x = 0;
+    int y = 0;
+    std::string desc;
+    bool istansuo = false;
+    std::string status;
+    Records<Dijun> enemylist;
+    int naijiu = 0;
+    int naijiunow = 0;
+    std::string dia;
+    std::string item;
+};
+
+}  // namespace kw::core
