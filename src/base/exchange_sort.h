@@ -11,7 +11,9 @@ namespace kw {
 /// Each weight is computed once. The default puts the greatest weight first.
 template <class Item, class WeightOf, class GoesFirst = std::greater<>>
 void ExchangeSort(std::vector<Item>& items, WeightOf weightOf, GoesFirst goesFirst = {}) {
-    using Weight = std::decay_t<std::invoke_result_t<WeightOf, const Item&>>;
+    using Result = std::decay_t<std::invoke_result_t<WeightOf, const Item&>>;
+    // A vector of bool packs its bits and so has no array.
+    using Weight = std::conditional_t<std::is_same_v<Result, bool>, int, Result>;
     std::vector<Weight> weights;
     weights.reserve(items.size());
     for (const Item& item : items) weights.push_back(std::invoke(weightOf, item));

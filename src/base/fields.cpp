@@ -35,4 +35,10 @@ std::vector<std::string> Split(std::string_view text, char separator) {
     return {fields.begin(), fields.end()};
 }
 
+std::vector<std::string> SplitNonEmpty(std::string_view text, char separator) {
+    std::vector<std::string> parts = Split(text, separator);
+    std::erase(parts, "");
+    return parts;
+}
+
 }  // namespace kw

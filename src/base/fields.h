@@ -62,6 +62,8 @@ private:
 
 /// Every field as a text of its own; "" gives one empty text.
 std::vector<std::string> Split(std::string_view text, char separator);
+/// The same without the empty fields.
+std::vector<std::string> SplitNonEmpty(std::string_view text, char separator);
 
 /// A list of shared records.
 template <class Record>
@@ -75,6 +77,16 @@ Records<Record> ReadRecords(std::string_view text, char separator, const Context
     const Fields fields(text, separator);
     records.reserve(fields.Count());
     for (const std::string_view field : fields) records.push_back(std::make_shared<Record>(field, context...));
+    return records;
+}
+
+/// One record per field that is not empty.
+template <class Record>
+Records<Record> ReadNonEmptyRecords(std::string_view text, char separator) {
+    Records<Record> records;
+    for (const std::string_view field : Fields(text, separator)) {
+        if (!field.empty()) records.push_back(std::make_shared<Record>(field));
+    }
     return records;
 }
 
