@@ -99,6 +99,16 @@ TEST_F(Pictures, TheGamesOwnNamesGiveOurPictures) {
     EXPECT_LT(UnlikeReflection(Draw("白虎_melee_02"), Draw("白虎_melee_14")), 10);
 }
 
+TEST_F(Pictures, EveryIconFileDrawsItselfAndNotTheStandIn) {
+    const auto star = assets_.Find("art/icon/star.svg");
+    ASSERT_TRUE(star);
+    for (const auto& file : fs::directory_iterator(star->parent_path())) {
+        const std::string name = file.path().stem();
+        EXPECT_FALSE(IsBlank(Draw("icon/" + name))) << name;
+        EXPECT_FALSE(Alike("icon/" + name, picture::Skill(name))) << name;
+    }
+}
+
 TEST_F(Pictures, HintsChangeThePicture) {
     using namespace picture;
     EXPECT_FALSE(Alike(Figure("关羽", "剑"), Figure("关羽", "骑")));

@@ -124,8 +124,8 @@ void DrawBattlefield(Canvas& canvas, const Subject& subject) {
     const float horizon = std::min(width * 250 / kScreen.width, height * 0.4f);
     const Rect ground{0, horizon, width, height - horizon};
     const Sky& sky = SkyOf(subject);
-    DrawRange(canvas, subject, {horizon + 24, horizon / 540, {width / 2, horizon * 0.58f}, horizon * 0.12f});
-    canvas.Box({0, 0, width, horizon * 0.5f}).Fill({kInk.WithAlpha(0.8f), kInk.WithAlpha(0)});
+    DrawRange(canvas, subject, {horizon * 1.05f, horizon / 560, {width / 2, horizon * 0.5f}, horizon * 0.12f});
+    canvas.Box({0, 0, width, horizon * 0.5f}).Fill({kInk.WithAlpha(0.6f), kInk.WithAlpha(0)});
     canvas.Box(ground).Fill(sky.ground);
     DrawRuts(canvas, ground, Dice(subject.Hash()));
     DrawPennants(canvas, horizon, sky.ridge);
