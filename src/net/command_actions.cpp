@@ -66,7 +66,7 @@ std::string_view KnownLines(std::string_view text) {
 
 void CommandAction::SendParameter(NetWriter& writer, const ActionParam& parameters) {
     const std::optional<std::string_view> command = parameters.FindText(kCommand);
-    isErrorReport_ = command && Before(*command, ',') == "errorinfo";
+    mayBeErrorReport_ = command && Before(*command, ',') == "errorinfo";
     writer.writeString(kCommand, command);
 }
 

@@ -20,7 +20,7 @@ public:
 
     const ActionResult& GetResponseData() const override { return actionResult; }
     /// The failure of an error report is not reported in its turn: that would never end while the server is down.
-    bool ReportsFailure() const override { return !isErrorReport_; }
+    bool ReportsFailure() const override { return !mayBeErrorReport_; }
 
 protected:
     void SendParameter(NetWriter& writer, const ActionParam& parameters) override;
@@ -32,7 +32,8 @@ protected:
 
 private:
     ActionResult actionResult;
-    bool isErrorReport_ = false;
+    /// A push was never sent, and on the reports' own action it may be the answer to one.
+    bool mayBeErrorReport_ = ActionId() == kStartAction;
 };
 
 /// The commands of the start scene and the operator console, with a reply of seven lines.
