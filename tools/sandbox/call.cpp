@@ -91,7 +91,7 @@ std::string Call::Text(std::string_view name, int depth) const {
 }
 
 void Call::SendBlocks(std::string_view names) {
-    for (const std::string& block : SplitWords(names)) reply.Block(block, Text(block));
+    for (const std::string& block : SplitNonEmpty(names, ' ')) reply.Block(block, Text(block));
 }
 
 void Call::Apply(const Data::Section& section) {

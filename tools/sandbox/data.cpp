@@ -119,10 +119,4 @@ std::vector<Command> Data::AnsweredCommands() const {
     return commands;
 }
 
-std::vector<std::string> SplitWords(std::string_view text) {
-    std::vector<std::string> words = Split(text, ' ');
-    std::erase(words, "");
-    return words;
-}
-
 }  // namespace kw::sandbox

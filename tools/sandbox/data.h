@@ -51,7 +51,4 @@ private:
     std::vector<std::string> repeats_;
 };
 
-/// A text cut at its runs of spaces.
-std::vector<std::string> SplitWords(std::string_view text);
-
 }  // namespace kw::sandbox

@@ -1,7 +1,6 @@
 #include "sandbox/player.h"
 
 #include "base/fields.h"
-#include "base/lookup.h"
 #include "base/text.h"
 #include "sandbox/handlers.h"
 #include "sandbox/roster.h"
@@ -17,7 +16,7 @@ constexpr int kMostSouls = 2000;
 void ReadItem(Account& account, const std::string& name, std::string_view row) {
     const Fields fields(row, ',');
     if (fields.Has(2)) {
-        const std::string id = account.FreshId();
+        const int id = ++account.lastId;
         account.items.emplace_back(
             Layout::Item(), fmt::format("{0}_{0}_{1}_{2}_{3}_{4}_{5}_{6}", id, name, fields.View(1), fields.Int(2),
                                         fields.Int(3), fields.Int(4), fields.Int(0)));
@@ -30,7 +29,7 @@ void ReadItem(Account& account, const std::string& name, std::string_view row) {
 /// "level stars [set of four, set of two]"
 void ReadGeneral(Account& account, const std::string& name, std::string_view row) {
     constexpr int kTopSoulLevel = 15;
-    const std::vector<std::string> columns = SplitWords(row);
+    const std::vector<std::string> columns = SplitNonEmpty(row, ' ');
     const int level = ParseInt(columns.at(0));
     Record& general = account.AddGeneral(name, level, ParseInt(columns.at(1)));
     if (columns.size() == 2) return;
@@ -50,6 +49,12 @@ void ReadEquipment(Account& account, const std::string& name, std::string_view r
     account.equipment.push_back(std::move(item));
 }
 
+/// Gives the soul the special effect of its slot, if that has one.
+void GrantEffect(Record& soul) {
+    const std::string& pos = soul.Get("pos");
+    if (const std::string* effect = Data::Files().Find("soul effects", pos)) soul.Set("tx", pos + "_" + *effect);
+}
+
 /// The account that the sections with this prefix describe.
 Account ReadAccount(const std::string& prefix, std::string idPrefix = "") {
     const auto entries = [&](const char* heading) -> const auto& { return Data::Files().Entries(prefix + heading); };
@@ -64,7 +69,7 @@ Account ReadAccount(const std::string& prefix, std::string idPrefix = "") {
     Reply unused;
     const Call call{none, account, unused};
     for (const auto& [fields, value] : entries("resources")) {
-        for (const std::string& field : SplitWords(fields)) account.resources.Set(field, call.Fill(value));
+        for (const std::string& field : SplitNonEmpty(fields, ' ')) account.resources.Set(field, call.Fill(value));
     }
     return account;
 }
@@ -83,9 +88,11 @@ Player Player::Guest() {
 }
 
 Player Player::Largest() {
-    // Ids as long as an old server's, which bring the whole state to about 600 KB.
-    Account account = ReadAccount("", "7f3c9a1e5b2d48c6a0e4d91b63f8c5027ad1");
-    return Player(std::move(account)).Name("富甲天下").Generals(kMostGenerals).Souls(kMostSouls);
+    // Long ids and well-worked souls bring the whole state to about 600 KB.
+    Player player(ReadAccount("", "7f3c9a1e5b2d48c6a0e4d91b63f8c5027ad1e94b08c7f36a25d0b81e4c97a3f60d52e8b1c7"));
+    player.Name("富甲天下").Generals(kMostGenerals).Souls(kMostSouls);
+    for (Record& soul : player.account_.souls) GrantEffect(soul.Set("pro5", "暴击伤害").Set("pro5n", 6));
+    return player;
 }
 
 Player& Player::Name(std::string name) {
@@ -128,14 +135,12 @@ Player& Player::Souls(int count) {
         account_.TakeOff(souls.back().Get("id"));
         souls.pop_back();
     }
-    const std::vector<std::string> types = SplitWords(Data::Files().At("soul sets", "all"));
-    const Data::Section& effects = Data::Files().Entries("soul effects");
+    const std::vector<std::string> types = SplitNonEmpty(Data::Files().At("soul sets", "all"), ' ');
     for (int i = static_cast<int>(souls.size()); i < count; ++i) {
         const int star = 6 - i % 7 * (i % 7) / 9;
         const int pos = 1 + (i + i / 60) % kSoulSlots;
         Record& soul = account_.AddSoul(types[i * 7 % types.size()], pos, star, i % 11 < 5 ? i % 11 * 3 + 3 : 0);
-        const Data::Entry* effect = FindRow(effects, &Data::Entry::name, std::to_string(pos));
-        if (effect && star == 6 && i % 4 == 0) soul.Set("tx", effect->name + "_" + effect->value);
+        if (star == 6 && i % 4 == 0) GrantEffect(soul);
     }
     return *this;
 }

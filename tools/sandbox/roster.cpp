@@ -19,7 +19,7 @@ constexpr int kSpecialSkill = 3;
 /// One line of the roster; the stats are those of the top level and stars.
 struct Hero {
     Hero(std::string name, std::string_view row) : name(std::move(name)) {
-        std::vector<std::string> columns = SplitWords(row);
+        std::vector<std::string> columns = SplitNonEmpty(row, ' ');
         std::ranges::replace(columns, std::string("-"), std::string());
         id = columns.at(0);
         grade = columns.at(1);
@@ -70,7 +70,7 @@ std::string SkillText(const Hero& hero, int index, std::string_view level) {
     const std::string& skill = hero.skills[index];
     if (skill.empty()) return "";
     const Fields nameAndKind(skill, ':');
-    const std::vector<std::string> kind = SplitWords(Data::Files().At("skill kinds", nameAndKind.View(1)));
+    const std::vector<std::string> kind = SplitNonEmpty(Data::Files().At("skill kinds", nameAndKind.View(1)), ' ');
     const int first = ParseInt(kind.at(3));
     const int gain = ParseInt(kind.at(4));
     const int levels = index == kSpecialSkill ? 4 : 5;
@@ -103,7 +103,7 @@ void Train(Record& general, const Hero& hero, int level) {
 Record Blank(const Layout& layout, std::string_view heading) {
     Record record(layout);
     for (const auto& [fields, value] : Data::Files().Entries(heading)) {
-        for (const std::string& field : SplitWords(fields)) record.Set(field, value);
+        for (const std::string& field : SplitNonEmpty(fields, ' ')) record.Set(field, value);
     }
     return record;
 }
@@ -151,7 +151,7 @@ Record MakeSoul(std::string_view type, int pos, int star, int level, int seed) {
     static const Record kBlank = Blank(Layout::Soul(), "blank soul");
     const Data& data = Data::Files();
     const Data::Section& attributes = data.Entries("soul attributes");
-    const std::vector<std::string> mains = SplitWords(data.At("soul slots", std::to_string(pos)));
+    const std::vector<std::string> mains = SplitNonEmpty(data.At("soul slots", std::to_string(pos)), ' ');
     const std::string& main = mains[seed / kSoulSlots % mains.size()];
     const int rank = std::clamp(star - 2 - (seed % 5 == 0), 0, kSubAttributes);
 
