@@ -1,0 +1,101 @@
+#include "ui/renderer.h"
+
+#include <cairo.h>
+
+#include "ui/render/tree_painter.h"
+#include "ui/scene.h"
+#include "ui/theme.h"
+
+namespace kw::ui {
+namespace {
+
+/// The cache may hold as many pixels as this many screens.
+constexpr float kCachedScreens = 20;
+
+/// A surface in memory with SDL's software renderer on it.
+struct Offscreen {
+    explicit Offscreen(float scale)
+        : surface(SDL_CreateRGBSurfaceWithFormat(0, static_cast<int>(std::round(kScreen.width * scale)),
+                                                 static_cast<int>(std::round(kScreen.height * scale)), 32,
+                                                 SDL_PIXELFORMAT_RGB888),
+                  SDL_FreeSurface),
+          renderer(SDL_CreateSoftwareRenderer(surface.get()), SDL_DestroyRenderer) {
+        if (!renderer) throw std::runtime_error(SDL_GetError());
+    }
+
+    std::unique_ptr<SDL_Surface, decltype(&SDL_FreeSurface)> surface;
+    std::unique_ptr<SDL_Renderer, decltype(&SDL_DestroyRenderer)> renderer;
+};
+
+SDL_Point OutputSize(SDL_Renderer& target) {
+    SDL_Point size{};
+    SDL_GetRendererOutputSize(&target, &size.x, &size.y);
+    return size;
+}
+
+Transform ViewOf(SDL_Renderer& target) {
+    const SDL_Point pixels = OutputSize(target);
+    const Extent size{static_cast<float>(std::max(pixels.x, 1)), static_cast<float>(std::max(pixels.y, 1))};
+    const float scale = std::min(size.width / kScreen.width, size.height / kScreen.height);
+    const Extent spare{size.width - kScreen.width * scale, size.height - kScreen.height * scale};
+    return {{std::round(spare.width / 2), std::round(spare.height / 2)}, {scale, scale}};
+}
+
+}  // namespace
+
+struct Renderer::Parts {
+    Art& art;
+    std::unique_ptr<Offscreen> offscreen;
+    SDL_Renderer& target;
+    Atlas atlas{target};
+    float scale = 0;
+};
+
+Renderer::Renderer(Art& art, SDL_Renderer& target) : parts_(new Parts{art, nullptr, target}) {}
+
+Renderer::Renderer(Art& art, float scale) {
+    auto offscreen = std::make_unique<Offscreen>(scale);
+    SDL_Renderer& target = *offscreen->renderer;
+    parts_.reset(new Parts{art, std::move(offscreen), target});
+}
+
+Renderer::~Renderer() = default;
+
+void Renderer::Draw(Scene& scene) {
+    SDL_Renderer& target = parts_->target;
+    const Transform view = ViewOf(target);
+    const float scale = view.scale.x;
+    if (std::exchange(parts_->scale, scale) != scale) ForgetTextures();
+    scene.UpdateLayout();
+
+    if (!parts_->offscreen || !TreePainter::IsCovered(scene.Root())) {
+        const std::uint32_t ink = theme::kInk.Rgb();
+        SDL_SetRenderDrawColor(&target, ink >> 16, ink >> 8 & 255, ink & 255, 255);
+        SDL_RenderClear(&target);
+    }
+    TreePainter(target, parts_->atlas, parts_->art, scene.GetTypesetter(), view).Draw(scene.Root());
+    SDL_RenderFlush(&target);
+
+    const float screenPixels = kScreen.width * kScreen.height * std::max(scale * scale, 1.0f);
+    parts_->atlas.Trim(static_cast<std::size_t>(kCachedScreens * screenPixels));
+    scene.needsDraw_ = false;
+}
+
+void Renderer::SavePng(const std::filesystem::path& file) {
+    const SDL_Point size = OutputSize(parts_->target);
+    const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> image(
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.x, size.y), cairo_surface_destroy);
+    SDL_RenderReadPixels(&parts_->target, nullptr, SDL_PIXELFORMAT_RGB888, cairo_image_surface_get_data(image.get()),
+                         cairo_image_surface_get_stride(image.get()));
+    cairo_surface_mark_dirty(image.get());
+    if (cairo_surface_write_to_png(image.get(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
+        throw std::runtime_error("cannot write " + file.string());
+    }
+}
+
+void Renderer::ForgetTextures() { parts_->atlas.Clear(); }
+
+Point Renderer::ToScreen(Point device) const { return ViewOf(parts_->target).ToLocal(device); }
+Rect Renderer::ToDevice(Rect screen) const { return ViewOf(parts_->target).Apply(screen); }
+
+}  // namespace kw::ui
