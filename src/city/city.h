@@ -1,0 +1,34 @@
+#pragma once
+
+#include <memory>
+
+namespace kw::core {
+struct Game;
+}
+
+namespace kw::generals {
+struct Generals;
+}
+
+namespace kw::maps {
+struct Maps;
+}
+
+namespace kw::campaigns {
+struct Campaigns;
+}
+
+namespace kw::social {
+struct Social;
+}
+
+namespace kw::city {
+
+/// The hub and its pages.
+struct City {
+    City(core::Game& game, generals::Generals& generals, maps::Maps& maps, campaigns::Campaigns& campaigns,
+         social::Social& social);
+    ~City();
+};
+
+}  // namespace kw::city

@@ -1,0 +1,9 @@
+#include "operator/console.h"
+
+namespace kw::console {
+
+Console::Console(core::Game&) {}
+
+Console::~Console() = default;
+
+}  // namespace kw::console
