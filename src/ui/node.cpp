@@ -149,7 +149,7 @@ void Node::SetBackground(Colour colour) { Restyle(background_, colour); }
 Transform Node::LocalTransform() const {
     const Point half = LocalRect().Centre();
     Transform transform{{}, scale_, degrees_};
-    transform.origin = frame_.Origin() + offset_ + half - transform.Apply(half);
+    transform.origin = frame_.Origin() + offset_ + (half - transform.Apply(half));
     return transform;
 }
 

@@ -60,7 +60,8 @@ void Button::UpdateLook() {
     icon_.SetShown(icon_.HasPicture());
     const bool grey = locked_ || !Enabled();
     caption_.SetColour(grey ? kLockedText : style_ == Style::Reward ? theme::kParchmentText : theme::kText);
-    caption_.SetOffset({0, IsDown() ? kPressDepth : 0});
+    // The skin's face stands above its shadow, so the caption is a little above the middle.
+    caption_.SetOffset({0, (IsDown() ? kPressDepth : 0) - 1});
     icon_.SetOffset(caption_.Offset());
     Redraw();
 }
