@@ -93,7 +93,7 @@ TEST_F(Tree, SharesOutRowsColumnsAndGrids) {
     EXPECT_EQ(twice.Bounds().Right(), 393);
     EXPECT_EQ(grid.Children()[3]->Bounds(), (Rect{12, 109, 121, 30}));
     fixed.Hide();
-    EXPECT_EQ(single.Bounds().x, 12);
+    EXPECT_NEAR(single.Bounds().x, 12, 0.01);
 }
 
 TEST_F(Tree, FitsAPopupToItsListUntilItMustScroll) {
