@@ -14,8 +14,8 @@
 ///   skin/round, -red, -jade, -grand                 buttons and rounds also come with the suffix "-down"
 ///   skin/chip, chip-on, tab, tab-on, tab-bar, title-bar, page, plate, plate-on, frame, popup, ribbon, parchment,
 ///   skin/well, input, input-on, pill, tip, bubble, shade, badge, seal, plaque, plaque-locked, selection, knob,
-///   skin/box, box-on, bar-track, bar-jade, bar-red, bar-gold, bar-grey, bar-blue
-///   skin/tag, disc, ring, rim, glow, brackets, reach     white, for tinting
+///   skin/box, box-on, bar-track, bar-jade, bar-red, bar-gold, bar-grey, bar-blue, card, mark, halo
+///   skin/tag, disc, ring, rim, glow, brackets, reach, jewel     white, for tinting
 ///
 /// Icons keep their proportions; each is a file in assets/art/icon:
 ///   icon/back, close, check, plus, minus, lock, diamond, diamond-dim, star, star-dim, coin, gem, grain, chest,

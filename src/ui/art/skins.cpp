@@ -111,6 +111,17 @@ void Glow(Canvas& canvas) {
     canvas.Oval({0, 0, 1, 1}).Glow(kWhite);
 }
 
+void Jewel(Canvas& canvas) {
+    const Rect box = canvas.area.Inset(0.5f, 0.5f);
+    const Point middle = box.Centre();
+    canvas.Polygon({{box.x, middle.y}, {middle.x, box.y}, {box.Right(), middle.y}, {middle.x, box.Bottom()}});
+    canvas.Fill(kWhite).Stroke(kInk);
+}
+
+void Halo(Canvas& canvas) {
+    canvas.Oval(canvas.area.Inset(3, 3)).Stroke(kGoldLight.WithAlpha(0.3f), 6).Stroke(kGoldLight, 2.5f);
+}
+
 constexpr Extent kButton{121, 46}, kTap{44, 44}, kGrand{108, 108}, kChip{71, 34}, kBar{121, 14}, kCell{60, 60};
 constexpr Extent kRow{381, 76}, kField{186, 44}, kSmall{24, 24};
 
@@ -160,6 +171,9 @@ constexpr Skin kSkins[] = {
      }},
     {"pill", {121, 24}, [](Canvas& c) { Pill(c, kInk.WithAlpha(0.9f), kGoldDark); }},
     {"badge", {16, 16}, [](Canvas& c) { Pill(c, Colour::Hex(0xE8321E), kText, 1.2f); }},
+    {"card", {90, 116}, [](Canvas& c) { Plate(c, 4, kInk); }},
+    {"mark", {19, 19}, [](Canvas& c) { Pill(c, kParchment, kGoldDark); }},
+    {"halo", {74, 74}, Halo},
     {"seal", {24, 44}, Seal},
     {"selection", kCell, [](Canvas& c) { Plate(c, 6, kClear, kGoldLight, 2.5f); }},
     {"shade", kCell,
@@ -180,6 +194,7 @@ constexpr Skin kSkins[] = {
     {"disc", kSmall, [](Canvas& c) { c.Oval(c.area).Fill(kWhite); }},
     {"ring", kCell, [](Canvas& c) { c.Oval(c.area.Inset(1.25f, 1.25f)).Stroke(kWhite, 2.5f); }},
     {"glow", kCell, Glow},
+    {"jewel", {17, 11}, Jewel},
     {"brackets", kCell, Brackets},
 };
 

@@ -1,0 +1,36 @@
+#include "core/widgets/grades.h"
+
+#include "core/state/grade_colours.h"
+#include "ui/art/pictures.h"
+#include "ui/widgets/label.h"
+
+namespace kw::core {
+
+void ChangeColor(ui::Label& label, std::string_view code, bool writeCode) {
+    if (writeCode) label.SetText(code);
+    if (const auto colours = RarityColours(code)) label.SetGradient(colours->top, colours->bottom);
+}
+
+void ChangeSpriteColor(ui::Node& sprite, std::string_view code) {
+    if (const auto colours = RarityColours(code)) sprite.SetTint(colours->main);
+}
+
+void ChangeSlevelColor(ui::Label& label, std::string_view grade) {
+    label.SetText(grade);
+    if (const auto colours = StatGradeColours(grade)) label.SetGradient(colours->top, colours->bottom);
+}
+
+void ShowGraded(ui::Label& label, std::string_view text, std::string_view code) {
+    label.SetText(text);
+    label.SetColour(ui::theme::kText);
+    ChangeColor(label, code);
+}
+
+Colour FrameColour(std::string_view code) {
+    const auto colours = RarityColours(code);
+    return colours ? colours->main : RarityColours("N")->main;
+}
+
+std::string GradeFrame(std::string_view code) { return ui::picture::GradeFrame(FrameColour(code)); }
+
+}  // namespace kw::core

@@ -1,0 +1,109 @@
+#include "core/widgets/unlimited_grid.h"
+
+#include "base/log.h"
+#include "base/numbers.h"
+#include "ui/scene.h"
+
+namespace kw::core {
+namespace {
+
+/// Room for the marks that reach beyond a card.
+constexpr ui::Edges kRim{5, 2, 3, 2};
+
+}  // namespace
+
+unlimitedGrid::unlimitedGrid(std::string name, int maxPerLine, float cellHeight)
+    : ListView(std::move(name), 1, Direction::Vertical),
+      grid(Content().Padding(kRim).Add<ui::Grid>("", maxPerLine)),
+      maxPerLine(std::max(maxPerLine, 1)),
+      cellHeight(cellHeight) {
+    SetLineGap(lineGap_);
+    scrolled.Connect([this] { onMove(); });
+    // A layout can move the list too, and tells nobody.
+    EachFrame([this](float) {
+        OwningScene()->UpdateLayout();
+        onMove();
+    });
+}
+
+void unlimitedGrid::SetLineGap(float gap) {
+    lineGap_ = gap;
+    grid.Gap(ui::theme::kTight, gap);
+}
+
+void unlimitedGrid::initData(int count) {
+    dataCount = std::max(count, 0);
+    const float linesHeight = std::max(Pitch() * static_cast<float>(Lines()) - lineGap_, 0.0f);
+    Content().Height(kRim.top + linesHeight + kRim.bottom);
+    EmptyNote().SetShown(dataCount == 0);
+    creatItem();
+}
+
+void unlimitedGrid::creatItem() {
+    const int itemCount = std::min(Lines(), PoolLines()) * maxPerLine;
+    while (std::ssize(childers) < itemCount) {
+        ui::Node& view = itemPrefab(grid);
+        view.EditLayout().height = cellHeight;
+        childers.push_back(&view);
+    }
+}
+
+void unlimitedGrid::renderItemByIndex(int dataIndex) {
+    const int line = std::clamp(dataIndex, 0, std::max(dataCount - 1, 0)) / maxPerLine;
+    top_ = Pitch() * static_cast<float>(line);
+    renderItemByLastIndex();
+    ScrollTo({0, top_});
+}
+
+void unlimitedGrid::renderItemByLastIndex() {
+    MovePoolTo(FirstLineAt(top_));
+    for (int view = 0; view < std::ssize(childers); ++view) updateItem(view);
+    onRenderCompelte();
+}
+
+void unlimitedGrid::onMove() {
+    top_ = Position().y;
+    const int line = FirstLineAt(top_);
+    const int pool = static_cast<int>(childers.size());
+    const int moved = (line - firstLine_) * maxPerLine;
+    if (moved == 0) return;
+    if (std::abs(moved) >= pool) return renderItemByLastIndex();
+
+    MovePoolTo(line);
+    std::ranges::rotate(childers, childers.begin() + (moved + pool) % pool);
+    const int firstMoved = moved > 0 ? pool - moved : 0;
+    for (int view = firstMoved; view < firstMoved + std::abs(moved); ++view) {
+        childers[view]->SetOrder(moved > 0 ? pool : view);
+        updateItem(view);
+    }
+    onRenderCompelte();
+}
+
+void unlimitedGrid::updateItem(int poolIndex) {
+    ui::Node& view = *childers[poolIndex];
+    const int dataIndex = FirstIndex() + poolIndex;
+    view.SetShown(dataIndex < dataCount);
+    if (dataIndex < dataCount) Attempt(Name(), [&] { renderItem(view, dataIndex); });
+}
+
+void unlimitedGrid::onRenderCompelte() {
+    if (renderAllItemCallBack) renderAllItemCallBack();
+}
+
+void unlimitedGrid::MovePoolTo(int line) {
+    firstLine_ = line;
+    grid.SetOffset({0, Pitch() * static_cast<float>(line)});
+}
+
+std::span<ui::Node* const> unlimitedGrid::ShownViews() const {
+    return std::span(childers).first(std::clamp<std::ptrdiff_t>(dataCount - FirstIndex(), 0, std::ssize(childers)));
+}
+
+/// A screenful, the line that scrolling cuts in two, and the spare line above.
+int unlimitedGrid::PoolLines() const { return Truncate(std::ceil(ui::kScreen.height / Pitch())) + 2; }
+
+int unlimitedGrid::FirstLineAt(float top) const {
+    return std::clamp(Truncate(top / Pitch()) - 1, 0, std::max(Lines() - PoolLines(), 0));
+}
+
+}  // namespace kw::core
