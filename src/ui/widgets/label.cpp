@@ -44,6 +44,7 @@ Label& Label::Ink(Colour colour) {
 
 Label& Label::Outlined() { return Reset(outlined_, true); }
 Label& Label::Bold() { return Reset(font_.bold, true); }
+Label& Label::LinePitch(float pixels) { return Reset(linePitch_, pixels); }
 Label& Label::LeftAligned() { return Reset(align_, Align::Start); }
 Label& Label::Centred() { return Reset(align_, Align::Centre); }
 Label& Label::RightAligned() { return Reset(align_, Align::End); }
@@ -107,6 +108,7 @@ void Label::Reveal(std::size_t bytes) {
 std::shared_ptr<const TextBlock> Label::SetWithin(float width) const {
     Typesetter& typesetter = OwningScene()->GetTypesetter();
     TextFormat format{.font = font_, .align = align_};
+    if (linePitch_ > 0) format.lineHeight = linePitch_ / font_.size;
     if (fit_ == Fit::Vertical) {
         format.lineHeight = kVerticalLineHeight;
         return typesetter.Set(Markup(Join(Characters(markup_.plain), "\n"), false), format);

@@ -25,6 +25,8 @@ public:
     Label& Outlined();
 
     Label& Bold();
+    /// The pixels from line to line, in place of the usual 1.4 times the font size.
+    Label& LinePitch(float pixels);
     Label& LeftAligned();
     Label& Centred();
     Label& RightAligned();
@@ -79,6 +81,7 @@ private:
     std::string text_;
     Markup markup_;
     Font font_;
+    float linePitch_ = 0;
     Role role_ = Role::Plain;
     Fit fit_ = Fit::Wrap;
     Align align_ = Align::Start;

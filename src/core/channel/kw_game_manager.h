@@ -1,0 +1,86 @@
+#pragma once
+
+#include <deque>
+#include <functional>
+#include <string>
+#include <string_view>
+
+#include "core/channel/handlers_by_word.h"
+#include "core/channel/notices.h"
+#include "core/channel/reply.h"
+
+namespace kw::net {
+class ActionResult;
+}
+
+namespace kw::core {
+
+class CommandSender;
+class KWManager;
+
+/// The command channel: one send gate for all game commands and one dispatcher for their replies.
+///
+/// A reply first replaces the state blocks that it carries, then runs the handlers of its word, then opens the gate.
+/// Polling words never close or open the gate. For "zdzdjieguo", "yijianequipjianghunstart", "chuzheng",
+/// "checkyuanzhengisfirst", "lianmengxuanzhan", "lianmengboss" and "getlianmenginfo" a handler must open it.
+class KWGameManager {
+public:
+    using ReplyHandler = std::function<void(const Reply&)>;
+    using FailureHandler = std::function<void()>;
+
+    KWGameManager(CommandSender& sender, KWManager& state, Notices notices, std::function<bool()> popupOpen);
+
+    /// Sends "word,arguments". While an ordinary command is in flight, another is refused and lost: that gives false.
+    bool SetAction2000(std::string_view testpa, std::string_view pa = {});
+    /// For a command that must not be lost: sends it now, or as soon as the gate opens.
+    void SendWhenOpen(std::string_view word, std::string_view arguments = {});
+
+    // These send a bare word, and neither test nor close the gate.
+    void GetMoney() { SendBare("getmoney"); }
+    void GetJianghun() { SendBare("getjianghun"); }
+    void GetWujiang() { SendBare("getwujiang"); }
+    /// Sends nothing while a guarding pop-up is open.
+    void MyWujiangs();
+
+    /// A word may have several handlers; they run in the order added, and must live as long as the scene.
+    void OnReply(const Words& words, const ReplyHandler& handler) { replyHandlers_.Add(words, handler); }
+    /// Runs when a command of these words got no usable reply, or a handler of its reply threw. By then the gate is
+    /// open again and, unless the word polls, the player has been told.
+    void OnFailure(const Words& words, const FailureHandler& handler) { failureHandlers_.Add(words, handler); }
+    std::vector<std::string_view> HandledWords() const { return replyHandlers_.AllWords(); }
+
+    void ReleaseGate() { isSending = false; }
+    /// From a handler: no further handler runs, and the gate stays as it is.
+    void EndDispatch() { dispatchEnded_ = true; }
+
+    /// Dispatches one reply.
+    void TestCallBack(const net::ActionResult& result);
+    /// Sends what `SendWhenOpen` holds, as far as the gate allows. Runs after each reply and each frame.
+    void SendWaiting();
+
+    /// An ordinary command is in flight.
+    bool isSending = false;
+
+private:
+    struct Command {
+        std::string word, arguments;
+    };
+
+    void SendBare(std::string_view word);
+    /// `turn` is the number of the gate's closing that this command made, or 0.
+    void Send(std::string_view word, const std::string& command, int turn);
+    void Fail(std::string_view word, int turn);
+    void WarnOfFullBags(std::string_view word) const;
+
+    CommandSender& sender_;
+    KWManager& state_;
+    Notices notices_;
+    std::function<bool()> popupOpen_;
+    HandlersByWord<ReplyHandler> replyHandlers_;
+    HandlersByWord<FailureHandler> failureHandlers_;
+    std::deque<Command> waiting_;
+    int turn_ = 0;
+    bool dispatchEnded_ = false;
+};
+
+}  // namespace kw::core

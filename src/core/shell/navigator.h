@@ -1,0 +1,40 @@
+#pragma once
+
+#include "core/shell/port.h"
+
+namespace kw::core {
+
+struct Friend;
+
+/// The ways from one feature to a screen of a later one, grouped by the feature that connects them.
+struct Navigator : PortSet {
+    // maps/
+    /// Back in the city: opens the main-line chapters when the player's level allows the next one.
+    Port<void()> CheckHasZhuxianCanFight{*this, "CheckHasZhuxianCanFight"};
+    Port<void()> OpenZhanqiZhuxian{*this, "OpenZhanqiZhuxian"};
+
+    // social/
+    /// The card of another player.
+    Port<void(const Friend&)> OpenPlayerFrame{*this, "OpenPlayerFrame"};
+
+    // city/
+    /// Closes the innermost open page of the campaign, recruiting and challenge screens.
+    Port<void()> Fanhui{*this, "Fanhui"};
+    /// Refreshes the city's badges and collects its income.
+    Port<void()> Shoucheng{*this, "Shoucheng"};
+
+    // story/
+    /// Shows the story dialogue of that id; an unknown id opens nothing.
+    Port<void(int dialogueId)> OpenDia{*this, "OpenDia"};
+    /// Asks for the guide tasks.
+    Port<void()> OnClickYindaoTask{*this, "OnClickYindaoTask"};
+    /// The guide to an ancient beast.
+    Port<void(std::string_view boss, std::string_view lineUps)> OpenShanguGonglue{*this, "OpenShanguGonglue"};
+    /// The opening story of a device's first run.
+    Port<void()> PlayOpeningStory{*this, "PlayOpeningStory"};
+
+    // operator/
+    Port<void()> Guanli{*this, "Guanli"};
+};
+
+}  // namespace kw::core

@@ -1,0 +1,49 @@
+#include "core/start/kw_start_manager.h"
+
+#include "base/log.h"
+#include "core/channel/command_sender.h"
+#include "platform/device.h"
+
+namespace kw::core {
+namespace {
+
+constexpr int kAccountAction = 1999;
+constexpr std::string_view kErrorReport = "errorinfo";
+constexpr std::string_view kVersionKey = "kwbanben";
+
+}  // namespace
+
+bool KWStartManager::SetAction1999(std::string_view word, std::string_view arguments) {
+    if (issending && word != kErrorReport) return false;
+    issending = true;
+
+    LogDebug("{}", word);
+    sender_.Send(
+        kAccountAction, fmt::format("{},{}", word, arguments),
+        [this](const net::ActionResult& result) { TestCallBack(result); },
+        [this, word = std::string(word)] { Fail(word); });
+    return true;
+}
+
+void KWStartManager::Fail(std::string_view word) {
+    issending = false;
+    // The player asked for no report, and has been told of the failure that caused it.
+    if (word != kErrorReport) notices_.CommandFailed();
+    failed.Emit(word);
+}
+
+void KWStartManager::TestCallBack(const net::ActionResult& result) {
+    const Reply reply = ReadReply(result);
+    if (reply.actionstatus == Reply::kLoginLost) return notices_.loginLost();
+
+    afterReply_ = nullptr;
+    for (const ReplyHandler& handler : handlers_.Of(reply.testpa)) handler(reply);
+    issending = false;
+    if (const auto work = std::exchange(afterReply_, nullptr)) work();
+}
+
+void StoreVersionTag(platform::KeyStore& keys) { keys.SetString(kVersionKey, "ad1.4"); }
+
+std::string VersionTag(const platform::KeyStore& keys) { return keys.GetString(kVersionKey); }
+
+}  // namespace kw::core
