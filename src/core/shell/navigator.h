@@ -1,13 +1,20 @@
 #pragma once
 
+#include <memory>
+
 #include "core/shell/port.h"
 
 namespace kw::core {
 
 struct Friend;
+struct Jianghun;
 
 /// The ways from one feature to a screen of a later one, grouped by the feature that connects them.
 struct Navigator : PortSet {
+    // generals/
+    /// The details of a soul that was won, read-only.
+    Port<void(std::shared_ptr<Jianghun>)> OpenJianghunInfo{*this, "OpenJianghunInfo"};
+
     // maps/
     /// Back in the city: opens the main-line chapters when the player's level allows the next one.
     Port<void()> CheckHasZhuxianCanFight{*this, "CheckHasZhuxianCanFight"};

@@ -9,13 +9,16 @@ ChuzhanShow::ChuzhanShow(std::string name, ui::Extent size)
     Hidden().OnTap([this] { OnClick(); });
     wjicon.Rename("tx");
     zhujiangtag.Bold().Centred().Ink(ui::theme::kParchmentText).Background(ui::theme::kGoldLight);
-    zhujiangtag.Size(16).At(ui::Anchor::Right, -4, 8).Hidden();
+    zhujiangtag.Size(16).At(ui::Anchor::TopRight, -5, 5).Hidden();
 }
 
 void ChuzhanShow::UpdateShow(std::shared_ptr<Wujiang> general, GeneralCard* card) {
     if (card) mwjpf = card;
     GeneralCard::UpdateShow(general);
     SetSelected(false);
+    // The corner belongs to the leader's tag.
+    jx.Hide();
+    gjlv.Hide();
     if (general) filled.Emit(general);
 }
 

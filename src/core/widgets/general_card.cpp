@@ -25,9 +25,9 @@ std::string_view ItemLevelGrade(int level) {
 }
 
 /// Darkens the foot of the portrait, under the level and the grade.
-void AddShade(ui::Node& portrait) {
+void AddShade(ui::Node& portrait, float fade) {
     auto& shade = portrait.Add<ui::Column>().Gap(0).Dock(Anchor::Bottom);
-    shade.Add<ui::Stack>().Height(kFade).Skin("skin/shade");
+    shade.Add<ui::Stack>().Height(fade).Skin("skin/shade");
     shade.Add<ui::Stack>().Height(kLevelLine).Background(ui::theme::kInk.WithAlpha(0.8f));
 }
 
@@ -59,7 +59,7 @@ GeneralCard::GeneralCard(std::string name, ui::Extent size)
     const float foot = std::round(size.height * kFootShare);
     Size(size.width, size.height).Skin("skin/card").OwnPanel();
     wjicon.Size(size.width - 2 * kFrameWidth, size.height - foot - kFrameWidth).At(Anchor::Top, 0, kFrameWidth);
-    AddShade(wjicon);
+    AddShade(wjicon, IsSmall(size) ? kFade / 2 : kFade);
     lv.At(Anchor::BottomLeft, 6, -foot);
     ur.At(Anchor::BottomRight, -5, 2 - foot).SetShown(!IsSmall(size));
     wujiangname.Bold().Outlined().Centred().Width(size.width - 2 * kFrameWidth);

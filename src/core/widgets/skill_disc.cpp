@@ -13,10 +13,10 @@ SkillDisc::SkillDisc(std::string name, float diameter)
       icon(Add<ui::Sprite>("icon").Size(diameter)),
       skillname(Add<ui::Label>("skillname", ui::kCaption).Centred().Outlined().OneLine()),
       cost_(icon.Add<ui::Row>("cost").Gap(0).At(ui::Anchor::Bottom, 0, 5)),
-      veil_(icon.Add<ui::Sprite>("veil", "skin/disc").Size(diameter).Tinted(ui::theme::kInk).Hidden()),
+      veil_(icon.Add<ui::Sprite>("veil", "skin/disc").Size(diameter - 6).Tinted(ui::theme::kInk).Hidden()),
       rounds_(icon.Add<ui::Label>("rounds", ui::Font{28, true}).Outlined().At(ui::Anchor::Centre).Hidden()) {
     AsColumn(6).Padding({.top = 7}).Items(ui::Align::Centre);
-    veil_.At(ui::Anchor::Centre).SetOpacity(0.85f);
+    veil_.At(ui::Anchor::Centre, 0, -1).SetOpacity(0.9f);
     AddSelectionMark(icon, {diameter + 8, diameter + 8}, "skin/halo");
     cost_.BringToFront();
 }

@@ -2,7 +2,10 @@
 
 #include "base/text.h"
 #include "core/records/jianghun.h"
-#include "core/state/effect_catalogue.h"
+#include "core/shell/game.h"
+#include "core/shell/navigator.h"
+#include "core/shell/tips.h"
+#include "core/state/kw_manager.h"
 #include "core/widgets/grades.h"
 #include "core/widgets/soul_card.h"
 #include "ui/art/pictures.h"
@@ -14,9 +17,17 @@ namespace {
 
 constexpr std::string_view kEffectTag = "特效";
 constexpr int kShortNameLength = 2;
+constexpr float kSoulSize = 48;
 constexpr float kDescriptionWidth = 200;
 
+RewardViewers UsualViewers(Game& game) {
+    return {[&navigator = game.navigator](std::shared_ptr<Jianghun> soul) { navigator.OpenJianghunInfo(soul); },
+            [&tips = game.tips](const std::string& description) { tips.OpenBigTip(description); }};
+}
+
 }  // namespace
+
+ZhandouResultItem::ZhandouResultItem(Game& game) : ZhandouResultItem(game.state.effects, UsualViewers(game)) {}
 
 ZhandouResultItem::ZhandouResultItem(const EffectCatalogue& effects, RewardViewers viewers)
     : Widget("ZhandouResultItem"),
@@ -69,6 +80,7 @@ void ZhandouResultItem::ShowMarks(std::string_view tag, int stars) {
     pos.SetShown(!tag.empty());
     star.SetStars(stars);
     star.SetShown(stars > 0);
+    bg.icon.Size(stars > 0 ? kSoulSize : ui::theme::kCellSize);
 }
 
 /// Only a cell with something to tell takes presses; those on any other reach the row that holds it.
@@ -76,6 +88,7 @@ void ZhandouResultItem::ConnectActions() {
     if (viewers_.soul || viewers_.effect) {
         OnTap(pos.IsSwitchedOn() ? ui::Action([this] { OnClick(); }) : nullptr);
     }
+    HideDescription();
     OnPress(nullptr);
     if (RewardDescription(itemname.Text()).empty()) return;
     OnPress([this](bool down) { down ? ShowDescription() : HideDescription(); });

@@ -5,6 +5,8 @@
 
 namespace kw::core {
 
+struct Game;
+
 /// What a tap on a reward opens.
 struct RewardViewers {
     std::function<void(std::shared_ptr<Jianghun> soul)> soul;
@@ -14,7 +16,9 @@ struct RewardViewers {
 /// A reward's cell. Holding it tells what some items are for; a tap shows a soul or a special effect.
 class ZhandouResultItem : public ui::Widget<ZhandouResultItem, ItemCell> {
 public:
-    /// The catalogue is the store's `effects`.
+    /// A tap opens the soul's details or the large tip.
+    explicit ZhandouResultItem(Game& game);
+    /// The catalogue is the store's `effects`. Without viewers, the tap is left to the owner.
     explicit ZhandouResultItem(const EffectCatalogue& effects, RewardViewers viewers = {});
 
     /// The short form cuts an ordinary item's name to two characters.
