@@ -63,6 +63,8 @@ void KWGameManager::SendWaiting() {
     }
 }
 
+void KWGameManager::Zhaoxiang() { SetAction2000("zhaoxiang", std::to_string(state_.piannow)); }
+
 void KWGameManager::MyWujiangs() {
     if (!popupOpen_()) SendBare("getmywujiangs");
 }

@@ -35,6 +35,11 @@ public:
     /// For a command that must not be lost: sends it now, or as soon as the gate opens.
     void SendWhenOpen(std::string_view word, std::string_view arguments = {});
 
+    /// Retreats from the running battle.
+    void Chetui() { SetAction2000("chetui"); }
+    /// Asks for a surrender in the story part that is in view.
+    void Zhaoxiang();
+
     // These send a bare word, and neither test nor close the gate.
     void GetMoney() { SendBare("getmoney"); }
     void GetJianghun() { SendBare("getjianghun"); }
