@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <cstdint>
 
 namespace kw::platform {
@@ -22,7 +23,7 @@ public:
     int UtcOffsetSeconds(std::int64_t unixSeconds) const override;
 };
 
-/// A clock that moves only when told to. Read and move it from one thread.
+/// A clock that moves only when told to. Any thread may read it.
 class ManualClock final : public Clock {
 public:
     explicit ManualClock(std::int64_t nowMillis = 0, int utcOffsetSeconds = 0)
@@ -36,7 +37,7 @@ public:
 private:
     std::int64_t startMillis_;
     int utcOffsetSeconds_;
-    double elapsedSeconds_ = 0;
+    std::atomic<double> elapsedSeconds_ = 0;
 };
 
 }  // namespace kw::platform

@@ -17,7 +17,8 @@ public:
     void Add(std::string_view text) { lists.emplace_back(text); }
     /// The colour holds for every message that is still waiting.
     void AddSys(std::string_view text, std::string_view colourCode);
-    bool HasWaitingSys() const { return !syslists.empty(); }
+    const std::deque<std::string>& Waiting() const { return lists; }
+    const std::deque<std::string>& WaitingSys() const { return syslists; }
 
 private:
     void StepCentreTips(float seconds);
@@ -38,6 +39,7 @@ public:
 
     using Node::Add;
     void Add(std::string_view text) { lists.emplace_back(text); }
+    const std::deque<std::string>& Waiting() const { return lists; }
 
 private:
     std::deque<std::string> lists;

@@ -49,7 +49,15 @@ void Tips::AddFloating(std::string_view text) { floating_.Add(text); }
 
 void Tips::AddSys(std::string_view text, std::string_view colourCode) { queues_.AddSys(text, colourCode); }
 
-bool Tips::HasWaitingSys() const { return queues_.HasWaitingSys(); }
+bool Tips::HasWaitingSys() const { return !queues_.WaitingSys().empty(); }
+
+std::vector<std::string> Tips::Waiting() const {
+    std::vector<std::string> tips;
+    for (const auto* queue : {&queues_.Waiting(), &floating_.Waiting(), &queues_.WaitingSys()}) {
+        tips.insert(tips.end(), queue->begin(), queue->end());
+    }
+    return tips;
+}
 
 void Tips::SetTip(std::string_view text) { tipInter.Open(text); }
 

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 #include "ui/fwd.h"
 
@@ -26,6 +28,8 @@ public:
     /// The system message: a line that drifts across the top, one every ten seconds. "red", "yellow" or "w".
     void AddSys(std::string_view text, std::string_view colourCode);
     bool HasWaitingSys() const;
+    /// The tips of these three kinds that wait their turn.
+    std::vector<std::string> Waiting() const;
 
     /// The modal tip: the next press anywhere closes it, and until then guarded buttons do nothing.
     void SetTip(std::string_view text);

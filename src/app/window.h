@@ -1,0 +1,45 @@
+#pragma once
+
+#include <memory>
+
+#include "ui/renderer.h"
+
+struct SDL_Window;
+union SDL_Event;
+
+namespace kw::app {
+
+/// The desktop window: hands its input to a scene and shows that scene.
+class Window {
+public:
+    /// Throws when there is no display.
+    explicit Window(ui::Art& art);
+    ~Window();
+
+    /// Queues on the scene what has happened since the last call. False once the player closes the window.
+    bool ReadInput(ui::Scene& scene);
+    /// Draws only when the scene or the window has changed, and says whether it did.
+    bool Show(ui::Scene& scene);
+
+private:
+    /// SDL's video subsystem, for as long as this lives.
+    struct Video {
+        Video();
+        ~Video();
+    };
+
+    void Handle(const SDL_Event& event, ui::Scene& scene);
+    void FollowFocus(ui::Scene& scene);
+    /// Device pixels for each unit of the window's own coordinates: above 1 on dense displays.
+    float Density() const;
+    ui::Point ToScreen(int x, int y) const;
+
+    Video video_;
+    std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
+    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> target_;
+    ui::Renderer renderer_;
+    ui::Rect typingArea_;
+    bool stale_ = true;
+};
+
+}  // namespace kw::app
