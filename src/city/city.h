@@ -24,11 +24,17 @@ struct Social;
 
 namespace kw::city {
 
+class ComposePanel;
+class MailPanel;
+
 /// The hub and its pages.
 struct City {
     City(core::Game& game, generals::Generals& generals, maps::Maps& maps, campaigns::Campaigns& campaigns,
          social::Social& social);
     ~City();
+
+    const std::unique_ptr<ComposePanel> compose;
+    const std::unique_ptr<MailPanel> mail;
 };
 
 }  // namespace kw::city
