@@ -1,8 +1,10 @@
 #include "generals/generals.h"
 
+#include "generals/roster/my_wujiangs_manager.h"
+
 namespace kw::generals {
 
-Generals::Generals(core::Game&) {}
+Generals::Generals(core::Game& game) : screen(std::make_unique<MyWujiangsManager>(game)) {}
 
 Generals::~Generals() = default;
 
