@@ -2,16 +2,15 @@
 
 #include <gmock/gmock.h>
 
-#include <mutex>
-
-#include "base/log.h"
 #include "net/loopback.h"
 #include "net/net.h"
 #include "platform/clock.h"
+#include "support/log_text.h"
 
 namespace kw::net {
 
 using Kind = Failure::Kind;
+using test::LogText;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
@@ -30,23 +29,6 @@ inline Bytes Reply(int msgId, int actionId, BytesView body, int status = 0, std:
 inline Bytes Answer(int msgId, const std::string& text, int status = 0) {
     return Reply(msgId, 1999, Counted("word\n" + text + "\n\n\n\n\n1"), status, "why");
 }
-
-/// Everything that is logged while it lives.
-class LogText {
-public:
-    std::string Text() const {
-        const std::scoped_lock lock(mutex_);
-        return text_;
-    }
-
-private:
-    mutable std::mutex mutex_;
-    std::string text_;
-    LogListener listener_{[this](LogLevel, std::string_view line) {
-        const std::scoped_lock lock(mutex_);
-        text_.append(line) += '\n';
-    }};
-};
 
 /// A front end that notes all that it tells its owner.
 struct Client {

@@ -44,6 +44,10 @@ sandbox::Login Client::Remember(const Player& player) {
 void Client::Launch() {
     parts_->driver.emplace(Device().Services(), Device().clock, *parts_->canvas, Server().Address());
     parts_->silent = 0;
+    // A request that has timed out is no longer in flight, and its report must not be taken for it.
+    Driver().App().Net().errorToReport.Connect([&silent = parts_->silent](const std::string& report) {
+        if (report.ends_with("no reply") && silent > 0) --silent;
+    });
     Settle();
 }
 

@@ -9,7 +9,7 @@ namespace kw::core {
 namespace {
 
 struct Part {
-    std::string_view figure;
+    std::string_view figure, profession;
     bool mirrored;
     std::string_view mode;
     ui::Point feet;
@@ -18,13 +18,17 @@ struct Part {
 
 // Four stand in the dawn, three play at the foot of the night stage, and four strike there in turn.
 constexpr int kFirstOnStage = 4, kFirstStriker = 7;
-constexpr Part kCast[]{
-    {"赵云", false, "onlyidle", {90, 614}, 1.3f},   {"吕布", true, "onlyidle", {315, 614}, 1.35f},
-    {"青龙", true, "onlyidle", {315, 404}, 1.05f},  {"白虎", false, "onlyidle", {88, 414}, 1.05f},
-    {"黄盖", false, "attack", {70, 630}, 0.8f},     {"甘宁", true, "attack", {335, 630}, 0.8f},
-    {"貂蝉", true, "onlyattack", {202, 630}, 0.7f}, {"长坂坡赵云", false, "onlyOneattack", {190, 450}, 2.2f},
-    {"青龙", true, "onlyOneattack", {210, 450}, 3}, {"吕布", true, "onlyOneattack", {215, 450}, 2},
-    {"白虎", false, "onlyOneattack", {195, 450}, 3}};
+constexpr Part kCast[]{{"赵云", "骑", false, "onlyidle", {90, 614}, 1.2f},
+                       {"吕布", "枪", true, "onlyidle", {315, 614}, 1.25f},
+                       {"青龙", "", true, "onlyidle", {302, 404}, 1},
+                       {"白虎", "", false, "onlyidle", {88, 414}, 1.05f},
+                       {"黄盖", "剑", false, "attack", {70, 630}, 0.8f},
+                       {"甘宁", "剑", true, "attack", {335, 630}, 0.8f},
+                       {"貂蝉", "策", true, "onlyattack", {202, 630}, 0.7f},
+                       {"长坂坡赵云", "骑", false, "onlyOneattack", {190, 450}, 2.2f},
+                       {"青龙", "", true, "onlyOneattack", {210, 450}, 3},
+                       {"吕布", "枪", true, "onlyOneattack", {215, 450}, 2},
+                       {"白虎", "", false, "onlyOneattack", {195, 450}, 3}};
 
 constexpr int kFlashStep = 0, kDawnStep = 5;
 constexpr float kFlashHeight = 300, kFlashLine = 2, kFlashHoldSeconds = 0.3f, kDawnSeconds = 0.6f;
@@ -35,7 +39,11 @@ float Shrunk(float height) {
     return shrunk <= 4 ? kFlashLine : shrunk;
 }
 
-void Cue(WujiangUIPref& image, const Part& part) { image.Init(Wujiang::Figure(part.figure, part.mirrored), part.mode); }
+void Cue(WujiangUIPref& image, const Part& part) {
+    Wujiang figure = Wujiang::Figure(part.figure, part.mirrored);
+    figure.pro = part.profession;
+    image.Init(figure, part.mode);
+}
 
 }  // namespace
 

@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+
+#include "base/text.h"
+#include "core/channel/kw_game_manager.h"
+#include "core/shell/session.h"
+#include "core/start/kw_start_manager.h"
+#include "core/state/kw_manager.h"
+#include "support/client.h"
+#include "support/log_text.h"
+#include "ui/scene.h"
+
+namespace kw::test {
+namespace {
+
+using sandbox::Reply;
+using namespace testing;
+
+constexpr const char* kRetryTip = "网络异常，请重试";
+// A polling word that no screen sends or handles.
+constexpr const char* kPoll = "sendcaozuojilu";
+
+std::string MapItems(int count) { return Join(std::vector<std::string>(count, "1_1_草药_说明_0_0_0_1"), "|"); }
+
+class Channel : public Test {
+protected:
+    Client client = Enter();
+    core::KWGameManager& channel = client.Game().channel;
+    sandbox::Server& server = client.Server();
+};
+
+TEST_F(Channel, LetsOneOrdinaryCommandFlyWhilePollsAndBareWordsPass) {
+    server.Once("first", Reply::Silence());
+    EXPECT_TRUE(client.Send("first"));
+    EXPECT_FALSE(client.Send("second", "1"));
+    EXPECT_TRUE(client.Send(kPoll, "a,b"));
+    EXPECT_TRUE(channel.isSending) << "a poll's reply leaves the gate shut";
+
+    channel.GetJianghun();
+    client.Settle();
+    EXPECT_THAT(client.Sent(), ElementsAre("first,", "sendcaozuojilu,a,b", "getjianghun"));
+}
+
+TEST_F(Channel, AppliesBlocksThenRunsHandlersInOrderThenOpensTheGate) {
+    std::vector<std::string> seen;
+    channel.OnReply({"probe", "other"}, [&](const core::Reply& reply) {
+        seen.push_back(fmt::format("{} {} {} {}", reply.actionstatus, reply.pstr6, channel.isSending,
+                                   client.Game().state.GetDaojuNumByName("草药")));
+    });
+    channel.OnReply("probe", [&](const core::Reply& reply) { seen.push_back(reply.pstr); });
+    server.Once("probe", Reply().Status(7).Pstr("one").Pstr(6, "six").Block("userdaoju", MapItems(1)));
+
+    client.Send("probe");
+    EXPECT_THAT(seen, ElementsAre("7 six true 1", "one"));
+    EXPECT_FALSE(channel.isSending);
+}
+
+TEST_F(Channel, AnEndedDispatchKeepsTheGateForTheCommandThatItSent) {
+    channel.OnReply("probe", [&](const core::Reply&) {
+        channel.ReleaseGate();
+        channel.SetAction2000("next");
+        channel.EndDispatch();
+    });
+    channel.OnReply("probe", [](const core::Reply&) { ADD_FAILURE(); });
+    server.Once("next", Reply::Silence());
+
+    client.Send("probe");
+    EXPECT_TRUE(channel.isSending);
+}
+
+TEST_F(Channel, SendsWaitingCommandsOneAtATime) {
+    channel.SetAction2000("first");
+    channel.SendWhenOpen("second", "2");
+    channel.SendWhenOpen("third");
+    client.Settle();
+    EXPECT_THAT(client.Sent(), ElementsAre("first,", "second,2", "third,"));
+}
+
+TEST_F(Channel, EveryKindOfFailureReopensTheGateAndTellsThePlayer) {
+    struct Case {
+        Reply reply;
+        double seconds;
+        int reports;
+    };
+    client.ExpectErrors();
+    int failures = 0;
+    channel.OnFailure("probe", [&] { ++failures; });
+    channel.OnReply("probe", [](const core::Reply& reply) { ParseInt(reply.pstr); });
+
+    for (const auto& [reply, seconds, reports] :
+         {Case{Reply::HeadStatus(10001), 0, 0}, Case{Reply::RawText("short"), 0, 1}, Case{Reply().Pstr("x"), 0, 1},
+          Case{Reply().Pstr("1").Block("userwujiang", "broken"), 0, 1}, Case{Reply::Silence(), 91, 1}}) {
+        server.Once("probe", reply);
+        ASSERT_TRUE(client.Send("probe"));
+        client.Wait(seconds);
+        EXPECT_FALSE(channel.isSending);
+        EXPECT_TRUE(client.Shows(kRetryTip));
+        EXPECT_EQ(std::exchange(failures, 0), 1);
+        EXPECT_THAT(client.Sent(), Contains(StartsWith("errorinfo,Action 2000")).Times(reports));
+        EXPECT_FALSE(client.Game().start.issending);
+        client.Wait(3);
+    }
+}
+
+TEST_F(Channel, AFailedPollIsQuietAndLeavesTheGateAlone) {
+    int failures = 0;
+    channel.OnFailure(kPoll, [&] { ++failures; });
+    server.Once("first", Reply::Silence());
+    server.Once(kPoll, Reply::RawText("short"));
+
+    client.Send("first");
+    client.Send(kPoll);
+    EXPECT_EQ(failures, 1);
+    EXPECT_TRUE(channel.isSending);
+    EXPECT_FALSE(client.Shows(kRetryTip));
+}
+
+TEST_F(Channel, ALateFailureLeavesTheGateOfALaterCommandShut) {
+    server.Always("lost", Reply::Silence());
+    client.Send("lost");
+    client.Wait(50);
+    channel.ReleaseGate();
+    client.Send("lost");
+
+    client.WaitUntil([&] { return client.Shows(kRetryTip); });
+    EXPECT_TRUE(channel.isSending);
+}
+
+TEST_F(Channel, ALostLoginShowsTheDisconnectTipAndNothingElse) {
+    server.Once("probe", Reply().Status(404).Block("userdaoju", MapItems(1)));
+    client.Send("probe");
+    EXPECT_TRUE(client.IsShown("DiaoxianTip"));
+    EXPECT_TRUE(channel.isSending);
+    EXPECT_FALSE(client.Game().state.HasTheDaoju("草药"));
+}
+
+TEST_F(Channel, DropsAReplyThatArrivesAfterAReload) {
+    server.Once("probe", Reply().Status(404));
+    client.Game().scene.Root().After(0, [&] {
+        channel.SetAction2000("probe");
+        client.Game().session.BackMain();
+    });
+    client.Wait(0.1);
+    EXPECT_THAT(client.Sent(), ElementsAre("probe,", "getnowserver,1,ad1.4"));
+    EXPECT_TRUE(client.IsShown("startgame"));
+    EXPECT_FALSE(client.IsShown("DiaoxianTip"));
+}
+
+TEST_F(Channel, KeepsGiftCodesOutOfTheLog) {
+    const LogText log;
+    client.Send("duihuanma", "GOLDEN-TICKET");
+    client.Send("probe", "plain");
+    EXPECT_THAT(log.Text(), AllOf(HasSubstr("duihuanma"), HasSubstr("probe,plain"), Not(HasSubstr("GOLDEN"))));
+}
+
+TEST(Capacity, WarnsOfBagsThatAreNearlyFull) {
+    struct Case {
+        const char* word;
+        int souls, generals, mapItems;
+        std::vector<std::string> tips;
+        std::string modal;
+    };
+    const std::string souls = "建议清理将魂背包，超过2000个将魂将无法再获得将魂！";
+    const std::string generals = "建议清理武将，超过400个武将将无法再获得武将！";
+    const std::string items = "建议清理地图道具，超过80个无法获得地图道具";
+    Client client = Enter();
+    core::KWManager& state = client.Game().state;
+
+    for (const Case& bag :
+         {Case{"probe", 1899, 379, 78, {}, ""}, Case{"probe", 1900, 380, 79, {souls, generals, items}, ""},
+          Case{"probe", 2000, 1, 1, {souls}, "已经无法获得将魂，请清理背包!"},
+          Case{"probe", 1, 400, 1, {generals}, "已经无法获得武将，请清理!"},
+          Case{"probing", 2000, 400, 80, {items}, "已经无法获得地图道具"}}) {
+        state.jianghuns.resize(bag.souls, state.jianghuns.front());
+        state.wujiangs.resize(bag.generals, state.wujiangs.front());
+        client.Server().Once(bag.word, Reply().Block("userdaoju", MapItems(bag.mapItems)));
+        const auto earlier = std::ssize(client.QueuedTips());
+        client.Send(bag.word);
+
+        const std::vector<std::string> tips = client.QueuedTips();
+        EXPECT_EQ(std::vector(tips.begin() + earlier, tips.end()), bag.tips);
+        EXPECT_EQ(client.IsShown("tipInter") ? client.Text("tip") : "", bag.modal);
+    }
+}
+
+}  // namespace
+}  // namespace kw::test
