@@ -1,0 +1,31 @@
+#pragma once
+
+#include "maps/warchess/rules/board_search.h"
+
+namespace kw::maps {
+
+/// The cells to mark for a selected army, each list in grid order.
+struct Reach {
+    /// Where it can stand.
+    Cells movable;
+    /// The other cells that it can strike from there.
+    Cells attackable;
+};
+
+/// The path search (xunlu) of the board on the screen.
+class XunluManager : public BoardSearch {
+public:
+    using BoardSearch::BoardSearch;
+
+    Reach ShowCanmove(const ZhanqiArmy& army);
+    /// After `ShowCanmove`: the cell nearest to `nownode` from which the army can strike the enemy, or null.
+    ZhanqiNode* FindANodeCanAttack(const ZhanqiArmy& army, const ZhanqiArmy& targetenemy,
+                                   const ZhanqiNode& nownode) const;
+    /// Links the cells around `from` back to it, and leaves the costs of the last flood alone.
+    void XunluNoShow(ZhanqiNode& from, int move, std::string_view pro, const ZhanqiArmy& army);
+
+private:
+    void FNodeAllReset();
+};
+
+}  // namespace kw::maps
