@@ -88,7 +88,6 @@ Window::Window(ui::Art& art)
 Window::~Window() = default;
 
 bool Window::ReadInput(ui::Scene& scene) {
-    FollowFocus(scene);
     for (SDL_Event event; SDL_PollEvent(&event);) {
         if (event.type == SDL_QUIT) return false;
         Attempt("Reading input", [&] { Handle(event, scene); });
@@ -97,6 +96,7 @@ bool Window::ReadInput(ui::Scene& scene) {
 }
 
 bool Window::Show(ui::Scene& scene) {
+    FollowFocus(scene);
     if (!stale_ && !scene.NeedsDraw()) return false;
     if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) return false;
     stale_ = false;

@@ -6,12 +6,18 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
 
 namespace kw::test {
+
+/// One of the project's programs, which are built beside the tests.
+inline std::string Program(std::string_view name) {
+    return std::filesystem::read_symlink("/proc/self/exe").replace_filename(name);
+}
 
 /// A program that runs beside a test, with pipes for its standard input and output. It is ended with this object.
 class ChildProcess {

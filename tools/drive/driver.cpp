@@ -37,6 +37,7 @@ bool Driver::Settle(milliseconds limit) {
 }
 
 std::vector<ui::Node*> Driver::Matches(std::string_view target) {
+    if (target.empty()) return {};
     // The whole target first, as a label's own text may end in "#1".
     const auto whole = ui::FindShown(application_.Scene(), target);
     const auto mark = target.rfind('#');
