@@ -1,11 +1,13 @@
 // The sample data as the client's own records read it.
 
 #include "base/lookup.h"
+#include "core/channel/reply.h"
 #include "core/records/equip.h"
 #include "core/records/zhandou_skill.h"
 #include "core/records/zhandou_wujiang.h"
 #include "core/state/entry.h"
 #include "core/state/kw_manager.h"
+#include "net/action_param.h"
 #include "platform/assets.h"
 #include "platform/clock.h"
 #include "sandbox/handlers.h"
@@ -21,11 +23,9 @@ protected:
         state.LoadSkillCatalogue(server.Answer({kStartAction, "login," + server.Add(player).guestId}).Get("pstr2"));
         const Command init{kEnterAction, "init,"};
         const Reply reply = server.Answer(init);
-        state.GetMyWujiangs(
-            {reply.Get("userjianghun"), reply.Get("userwujiang"), reply.Get("userziyuan"), reply.Get("usermap"),
-             reply.Get("userdaoju"), reply.Get("userzhudi"), reply.Get("usertask"), reply.Get("userachieve"),
-             reply.Get("usermail"), reply.Get("userfriends"), reply.Get("jianghunyes"), reply.Get("zhuxianpians"),
-             reply.Get("userzhujiemian"), reply.Get("useryindaotaskchain"), reply.Get("usermorenchuzhan")});
+        net::ActionResult result;
+        for (const std::string_view field : Reply::FieldNames(kEnterAction)) result.Set(field, reply.Get(field));
+        state.GetMyWujiangs(core::ReadStateBlocks(result));
         core::ApplyEntry(state, {reply.Get("pstr"), reply.Get("pstr3"), reply.Get("pstr4"), reply.Get("pstr5"),
                                  reply.Get("pstr6"), reply.Get("pstr7"), reply.Get("pstr8"), reply.Get("pstr9")});
         return reply.Text(init).size();
