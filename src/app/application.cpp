@@ -11,7 +11,7 @@ namespace kw::app {
 struct Application::Stage {
     explicit Stage(Application& owner)
         : scene(owner.art_),
-          core(scene, owner.device_, owner.net_, owner.writer_, owner.serverAddress_),
+          core(scene, owner.device_, owner.net_, owner.writer_, owner.settings_),
           features(core.game()) {}
 
     ui::Scene scene;
@@ -19,12 +19,12 @@ struct Application::Stage {
     app::Features features;
 };
 
-Application::Application(const platform::Device& device, ui::Art& art, std::string serverAddress)
+Application::Application(const platform::Device& device, ui::Art& art, core::Settings settings)
     : device_(device),
       art_(art),
-      serverAddress_(std::move(serverAddress)),
-      writer_(serverAddress_),
-      net_(writer_, device.clock) {
+      settings_(std::move(settings)),
+      writer_(settings_.serverAddress, settings_.signingKey),
+      net_(writer_, device.clock, {.referenceHost = settings_.referenceHost}) {
     LoadScene();
 }
 

@@ -3,6 +3,8 @@
 #include <memory>
 #include <string>
 
+#include "app/program.h"
+#include "core/shell/settings.h"
 #include "net/net.h"
 #include "platform/device.h"
 
@@ -20,21 +22,19 @@ namespace kw::app {
 struct Features;
 
 /// The whole client but its window: the connection, which outlives a scene reload, and the scene of the moment.
-class Application {
+class Application final : public Program {
 public:
-    static constexpr int kFramesPerSecond = 120;
-
     /// Builds the scene, which sends its first request. The device's services and the art must outlive this.
-    Application(const platform::Device& device, ui::Art& art, std::string serverAddress);
-    ~Application();
+    Application(const platform::Device& device, ui::Art& art, core::Settings settings);
+    ~Application() override;
 
     /// Delivers replies, then updates the scene, then replaces the scene if it asked for that.
-    void Frame(float seconds);
+    void Frame(float seconds) override;
 
     net::Net& Net() { return net_; }
 
     // A frame that reloads the scene ends the life of these three.
-    ui::Scene& Scene();
+    ui::Scene& Scene() override;
     core::Core& Core();
     app::Features& Features();
 
@@ -45,7 +45,7 @@ private:
 
     platform::Device device_;
     ui::Art& art_;
-    std::string serverAddress_;
+    core::Settings settings_;
     net::NetWriter writer_;
     net::Net net_;
     std::unique_ptr<Stage> stage_;

@@ -2,7 +2,7 @@
 
 #include <thread>
 
-#include "app/application.h"
+#include "app/program.h"
 #include "app/window.h"
 #include "base/log.h"
 
@@ -11,7 +11,7 @@ namespace {
 
 using namespace std::chrono_literals;
 
-constexpr auto kFrameTime = 1'000'000'000ns / Application::kFramesPerSecond;
+constexpr auto kFrameTime = 1'000'000'000ns / Program::kFramesPerSecond;
 /// After a stall, animations go on from where they were instead of jumping to their end.
 constexpr float kLongestStepSeconds = 0.25f;
 
@@ -24,11 +24,11 @@ void MainLoop::Run() {
 }
 
 bool MainLoop::Frame() {
-    if (!window_.ReadInput(application_.Scene())) return false;
+    if (!window_.ReadInput(program_.Scene())) return false;
     const auto now = Clock::now();
     const std::chrono::duration<float> step = now - std::exchange(lastFrame_, now);
-    application_.Frame(std::min(step.count(), kLongestStepSeconds));
-    if (window_.Show(application_.Scene()) && ++framesDrawn_ == 1) LogInfo("The first frame is shown");
+    program_.Frame(std::min(step.count(), kLongestStepSeconds));
+    if (window_.Show(program_.Scene()) && ++framesDrawn_ == 1) LogInfo("The first frame is shown");
     return true;
 }
 

@@ -4,13 +4,13 @@
 
 namespace kw::app {
 
-class Application;
+class Program;
 class Window;
 
-/// Runs an application in a window, in real time.
+/// Runs a program in a window, in real time.
 class MainLoop {
 public:
-    MainLoop(Application& application, Window& window) : application_(application), window_(window) {}
+    MainLoop(Program& program, Window& window) : program_(program), window_(window) {}
 
     /// Frames at a steady rate, until the window is closed.
     void Run();
@@ -22,7 +22,7 @@ public:
 private:
     using Clock = std::chrono::steady_clock;
 
-    Application& application_;
+    Program& program_;
     Window& window_;
     Clock::time_point lastFrame_ = Clock::now();
     int framesDrawn_ = 0;

@@ -12,7 +12,7 @@ using std::chrono::milliseconds;
 using std::chrono::steady_clock;
 
 Driver::Driver(const platform::Device& device, platform::ManualClock& clock, Canvas& canvas, std::string serverAddress)
-    : clock_(clock), canvas_(canvas), application_(device, canvas.Art(), std::move(serverAddress)) {}
+    : clock_(clock), canvas_(canvas), application_(device, canvas.Art(), {.serverAddress = std::move(serverAddress)}) {}
 
 void Driver::Frames(int count) {
     for (int frame = 0; frame < count; ++frame) {

@@ -6,8 +6,10 @@
 #include "core/shell/click_log.h"
 #include "core/shell/navigator.h"
 #include "core/shell/popup_guard.h"
+#include "core/shell/ranking_allowance.h"
 #include "core/shell/screens.h"
 #include "core/shell/session.h"
+#include "core/shell/settings.h"
 #include "core/shell/signals.h"
 #include "core/shell/sound_manager.h"
 #include "core/shell/tips.h"
@@ -26,17 +28,18 @@
 namespace kw::core {
 
 struct Core::Parts {
-    Parts(ui::Scene& scene, platform::Device& device, net::Net& net, net::NetWriter& writer)
+    Parts(ui::Scene& scene, platform::Device& device, net::Net& net, net::NetWriter& writer, const Settings& settings)
         : state(device.clock, device.assets),
           screens(scene.Root(), state, signals),
           tips(scene, screens.tips, state, guard, signals),
           sound(device),
           session(scene, screens.alerts, device),
+          rankings(device.clock),
           sender(net),
           channel(sender, state, PlayerNotices(), [this] { return guard.IsFriendInterActive(); }),
           start(sender, PlayerNotices()),
-          game{device, scene, state,   channel,  start,  screens,   tips,
-               guard,  sound, session, tutorial, battle, navigator, signals},
+          game{device, scene,   state,    channel,  start,    screens, tips,      guard,
+               sound,  session, rankings, settings, tutorial, battle,  navigator, signals},
           clicks(scene, device.clock, channel),
           opening(screens.startgame),
           entry(game, sender),
@@ -68,6 +71,7 @@ struct Core::Parts {
     Tips tips;
     SoundManager sound;
     Session session;
+    RankingAllowance rankings;
     CommandSender sender;
     KWGameManager channel;
     KWStartManager start;
@@ -81,11 +85,10 @@ struct Core::Parts {
     Lifetime lifetime;
 };
 
-Core::Core(ui::Scene& scene, platform::Device& device, net::Net& net, net::NetWriter& writer,
-           std::string defaultAddress)
-    : parts_(std::make_unique<Parts>(scene, device, net, writer)) {
+Core::Core(ui::Scene& scene, platform::Device& device, net::Net& net, net::NetWriter& writer, const Settings& settings)
+    : parts_(std::make_unique<Parts>(scene, device, net, writer, settings)) {
     // The address of a chosen server outlives the scene.
-    if (writer.initurl.empty()) writer.initurl = std::move(defaultAddress);
+    if (writer.initurl.empty()) writer.initurl = settings.serverAddress;
 }
 
 Core::~Core() = default;

@@ -20,7 +20,7 @@ namespace kw::core {
 /// scene; the owner steps `Net` and the scene. Destroy the features before it. Replies that come later are dropped.
 class Core {
 public:
-    Core(ui::Scene& scene, platform::Device& device, net::Net& net, net::NetWriter& writer, std::string defaultAddress);
+    Core(ui::Scene& scene, platform::Device& device, net::Net& net, net::NetWriter& writer, const Settings& settings);
     ~Core();
 
     Game& game();
