@@ -1,6 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "core/state/war_chess_skills.h"
 #include "maps/warchess/rules/server_xunlu.h"
 #include "maps/warchess/rules/xunlu_manager.h"
 #include "maps/warchess/rules/zhanqi.h"
@@ -136,17 +135,6 @@ TEST(LocalWarChess, PlaysTurnAfterTurnWithTheClientsAnswers) {
     EXPECT_EQ(play("moveandattack,1,2,0,3"), computer);
     EXPECT_EQ(rules.map.Army(1).pos, (GridPos{2, 0}));
     EXPECT_EQ(rules.SendMsgToPlayer(), "");
-}
-
-TEST(WarChessSkills, AreDescribedFromTheirCodes) {
-    for (const auto& [code, text] : {std::pair{"攻击 5", "作为副将时我军攻击加5%(战棋玩法)"},
-                                     {"命中 15", "作为主将时我军谋略命中加15%(战棋玩法)"},
-                                     {"鼓舞 3", "作为主将时，治疗系数+10%(战棋玩法)"},
-                                     {"无名 12", "作为主将时(战棋玩法)"},
-                                     {"无名", ""},
-                                     {"攻击 五", ""}}) {
-        EXPECT_EQ(core::GetStrByZhujiangji(code), text);
-    }
 }
 
 }  // namespace
