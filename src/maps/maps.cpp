@@ -1,8 +1,10 @@
 #include "maps/maps.h"
 
+#include "maps/warchess/war_chess.h"
+
 namespace kw::maps {
 
-Maps::Maps(core::Game&, generals::Generals&) {}
+Maps::Maps(core::Game& game, generals::Generals&) : warChess(std::make_unique<WarChess>(game)) {}
 
 Maps::~Maps() = default;
 

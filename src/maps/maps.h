@@ -12,10 +12,14 @@ struct Generals;
 
 namespace kw::maps {
 
+struct WarChess;
+
 /// The exploration map and war-chess, with its chapters and hero stories.
 struct Maps {
     Maps(core::Game& game, generals::Generals& generals);
     ~Maps();
+
+    const std::unique_ptr<WarChess> warChess;
 };
 
 }  // namespace kw::maps

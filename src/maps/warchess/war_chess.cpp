@@ -1,0 +1,21 @@
+#include "maps/warchess/war_chess.h"
+
+#include "core/shell/game.h"
+#include "core/shell/screens.h"
+#include "ui/widgets/page.h"
+
+namespace kw::maps {
+
+WarChess::WarChess(core::Game& game) : mainLine(game), heroStories(game, stories), smallMap(game), game_(game) {}
+
+void WarChess::ReturnToChapters() {
+    game_.screens.zhanqi.Hide();
+    game_.screens.kwgame.Show();
+    if (heroStories.zhanqiyxzInter.IsSwitchedOn()) {
+        heroStories.UpdateYXZAction();
+    } else if (mainLine.zhanqizhuxianInter.IsSwitchedOn()) {
+        mainLine.UpdateZhanqiZhuxianAction();
+    }
+}
+
+}  // namespace kw::maps
