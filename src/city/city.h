@@ -24,8 +24,13 @@ struct Social;
 
 namespace kw::city {
 
+class BonusList;
+class Collection;
 class ComposePanel;
+class GatheringPlace;
+class Hub;
 class MailPanel;
+class TanchuangManager;
 
 /// The hub and its pages.
 struct City {
@@ -33,6 +38,11 @@ struct City {
          social::Social& social);
     ~City();
 
+    const std::unique_ptr<Hub> hub;  // city/hub/hub.h
+    const std::unique_ptr<Collection> collection;
+    const std::unique_ptr<BonusList> bonuses;
+    const std::unique_ptr<TanchuangManager> popups;
+    const std::unique_ptr<GatheringPlace> gathering;
     const std::unique_ptr<ComposePanel> compose;
     const std::unique_ptr<MailPanel> mail;
 };

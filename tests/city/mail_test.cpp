@@ -1,7 +1,5 @@
 #include <gmock/gmock.h>
 
-#include "app/features.h"
-#include "city/mail/mail_panel.h"
 #include "city/mail/mail_rules.h"
 #include "support/client.h"
 
@@ -12,7 +10,7 @@ using testing::ElementsAre;
 
 Client AtMail(const Player& player = Player()) {
     auto client = Enter(player);
-    client.Features().city.mail->Mail();
+    client.Tap("Mail");
     return client;
 }
 

@@ -1,12 +1,10 @@
-#include "app/features.h"
-#include "city/mail/mail_panel.h"
 #include "support/tour.h"
 
 namespace kw::test {
 namespace {
 
 TOUR(Mail, Player()) {
-    client.Features().city.mail->Mail();
+    client.Tap("Mail");
     client.Shot("mail");
     client.Tap("MailPref");
     client.Shot("mail-open");

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "core/shell/back_road.h"
 #include "core/shell/port.h"
 
 namespace kw::core {
@@ -11,6 +12,10 @@ struct Jianghun;
 
 /// The ways from one feature to a screen of a later one, grouped by the feature that connects them.
 struct Navigator : PortSet {
+    /// Closes the innermost open page of the campaign, recruiting and challenge screens.
+    void Fanhui() const { backRoad.Fanhui(); }
+    BackRoad backRoad;
+
     // generals/
     /// The details of a soul that was won, read-only.
     Port<void(std::shared_ptr<Jianghun>)> OpenJianghunInfo{*this, "OpenJianghunInfo"};
@@ -25,8 +30,6 @@ struct Navigator : PortSet {
     Port<void(const Friend&)> OpenPlayerFrame{*this, "OpenPlayerFrame"};
 
     // city/
-    /// Closes the innermost open page of the campaign, recruiting and challenge screens.
-    Port<void()> Fanhui{*this, "Fanhui"};
     /// Refreshes the city's badges and collects its income.
     Port<void()> Shoucheng{*this, "Shoucheng"};
 

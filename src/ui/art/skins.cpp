@@ -89,6 +89,16 @@ void TitleBar(Canvas& canvas) {
     canvas.Box({0, bar.Bottom() - 2, bar.width, 2}).Fill(kGold);
 }
 
+void HubBar(Canvas& canvas) {
+    canvas.Box(canvas.area).Fill(Fade(0x5A2018, 0x2A1B17));
+    canvas.Box({0, canvas.area.Bottom() - 2, canvas.area.width, 2}).Fill(kGold);
+}
+
+void HubDock(Canvas& canvas) {
+    canvas.Box(canvas.area).Fill(Fade(0x5A2018, 0x2A1B17));
+    canvas.Box({0, 0, canvas.area.width, 1}).Fill(kGoldDark);
+}
+
 void TabBar(Canvas& canvas) {
     constexpr float kFoot = 9;
     const Rect bar = canvas.area;
@@ -156,6 +166,8 @@ constexpr Skin kSkins[] = {
 
     {"page", kScreen.Size(), DrawLacquerPage},
     {"title-bar", {kScreen.width, kTitleBarHeight}, TitleBar},
+    {"hub-bar", {kScreen.width, 104}, HubBar},
+    {"hub-dock", {kScreen.width, 100}, HubDock},
     {"tab-bar", {kScreen.width, kTabBarHeight}, TabBar},
     {"plate", kRow, [](Canvas& c) { Plate(c, 4, kPanelPaint, kGoldDark); }},
     {"plate-on", kRow, [](Canvas& c) { Plate(c, 4, Fade(0x5A3424, 0x2E1C16), kGoldLight, 1.5f); }},

@@ -1,0 +1,74 @@
+#include "city/entry_actions.h"
+
+#include "campaigns/campaigns.h"
+#include "city/economy/bonus_list.h"
+#include "city/economy/gathering_place.h"
+#include "city/hub/hub.h"
+#include "city/mail/mail_panel.h"
+#include "city/settings/tanchuang_manager.h"
+#include "core/channel/kw_game_manager.h"
+#include "core/shell/game.h"
+#include "core/shell/navigator.h"
+#include "generals/generals.h"
+#include "maps/maps.h"
+#include "maps/warchess/war_chess.h"
+#include "social/social.h"
+
+namespace kw::city {
+
+void ConnectEntries(City& city, core::Game& game, [[maybe_unused]] generals::Generals& generals, maps::Maps& maps,
+                    [[maybe_unused]] campaigns::Campaigns& campaigns, [[maybe_unused]] social::Social& social) {
+    KWGameMainTectShow& hub = city.hub->buttons;
+
+    // Generals.
+    hub.wujiangbtn.OnTap([&] { game.channel.MyWujiangs(); });
+    hub.gallery.OnTap([&] { game.channel.SetAction2000("getwujiangtujian"); });
+
+    hub.lianbingbtn.OnTap([] {});
+
+    hub.tianfubtn.OnTap([&] { game.channel.SetAction2000("getzhujuetianfutree"); });
+    hub.zhaomubtn.OnTap([] {});
+    hub.rollCall.OnTap([] {});
+
+    // War-chess.
+    hub.mainLine.OnTap([&] { game.navigator.OpenZhanqiZhuxian(); });
+    hub.zxtasktip.OnTap([&] { game.navigator.OpenZhanqiZhuxian(); });
+    hub.heroStories.OnTap([&] { maps.warChess->heroStories.OpenZhanqiYXZ(); });
+
+    // Campaigns.
+    hub.chuzhengbtn.OnTap([] {});
+    hub.trials.OnTap([&] { hub.chuzhengbtn.Tap(); });
+    hub.zhanyibtn.OnTap([] {});
+    hub.garrison.OnTap([] {});
+
+    hub.forge.OnTap([] {});
+
+    // Other players.
+    hub.friends.OnTap([] {});
+    hub.arena.OnTap([] {});
+    hub.team.OnTap([] {});
+
+    hub.alliance.OnTap([] {});
+
+    // The city.
+    hub.mail.OnTap([&] { city.mail->Mail(); });
+    hub.settings.OnTap([&] { city.popups->OpenShezhi(); });
+    hub.bonuses.OnTap([&] { city.bonuses->OnClickJiachengyilan(); });
+    hub.caijibtn.OnTap([&] { city.gathering->OpenCaijichu(); });
+    hub.daojubtn.OnTap([] {});
+    hub.shopbtn.OnTap([] {});
+    hub.tasks.OnTap([] {});
+    hub.dispatch.OnTap([] {});
+
+    // Events.
+    hub.events.OnTap([] {});
+    hub.rankings.OnTap([] {});
+    hub.yingxiongqichengbtn.OnTap([&] { game.channel.SetAction2000("openyingxiongqicheng"); });
+
+    // The story and the console.
+    hub.zhanqiyxqc.OnTap([&] { game.navigator.OnClickYindaoTask(); });
+    hub.storyHub.OnTap([] {});
+    hub.guanlibtn.OnTap([&] { game.navigator.Guanli(); });
+}
+
+}  // namespace kw::city
