@@ -15,6 +15,11 @@ void CommandSender::Send(int actionId, const std::string& command, OnReply onRep
     if (!left) unsent_.push_back(std::move(onFailure));
 }
 
+void CommandSender::UseServer(std::string address) {
+    net_.Writer().initurl = std::move(address);
+    net_.Writer().SetUrl();
+}
+
 void CommandSender::Update() {
     for (const OnFailure& fail : std::exchange(unsent_, {})) Attempt("A command's failure handler", fail);
 }

@@ -27,6 +27,8 @@ public:
     /// Once a frame: fails the commands that could not even leave.
     void Update();
 
+    void UseServer(std::string address);
+
 private:
     net::Net& net_;
     std::vector<OnFailure> unsent_;

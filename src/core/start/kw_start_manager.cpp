@@ -25,6 +25,8 @@ bool KWStartManager::SetAction1999(std::string_view word, std::string_view argum
     return true;
 }
 
+void KWStartManager::UseServer(std::string address) { sender_.UseServer(std::move(address)); }
+
 void KWStartManager::Fail(std::string_view word) {
     issending = false;
     // The player asked for no report, and has been told of the failure that caused it.

@@ -29,6 +29,9 @@ public:
     /// Sends "word,arguments". While a command is in flight, any other but "errorinfo" is dropped: that gives false.
     bool SetAction1999(std::string_view word, std::string_view arguments);
 
+    /// From now on every request, the game's commands included, goes to that address.
+    void UseServer(std::string address);
+
     /// A word may have several handlers; they run in the order added, and must live as long as the scene.
     void OnReply(const Words& words, const ReplyHandler& handler) { handlers_.Add(words, handler); }
     std::vector<std::string_view> HandledWords() const { return handlers_.AllWords(); }
