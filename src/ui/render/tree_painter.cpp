@@ -76,7 +76,8 @@ void TreePainter::DrawChildren(const Node& node) {
 }
 
 void TreePainter::ApplyClip() {
-    const SDL_Rect clip = Snapped(state_.clip);
+    // Outward, as a picture that fills the clip may itself have been rounded outward.
+    const SDL_Rect clip = Snapped(state_.clip.Inset(-0.49f, -0.49f));
     SDL_RenderSetClipRect(&target_, &clip);
 }
 
