@@ -1,8 +1,20 @@
 #include "battle/battle.h"
 
+#include "battle/lineup/chuzhanzhunbei_manager.h"
+#include "battle/lineup/launch_replies.h"
+#include "battle/lineup/profession_charts.h"
+#include "battle/reports/replay_replies.h"
+#include "battle/result/zhandou_result_manager.h"
+
 namespace kw::battle {
 
-Battle::Battle(core::Game&, generals::Generals&, maps::Maps&, campaigns::Campaigns&, social::Social&, city::City&) {}
+Battle::Battle(core::Game& game, generals::Generals&, maps::Maps&, campaigns::Campaigns&, social::Social&, city::City&)
+    : charts(std::make_unique<ProfessionCharts>(game)),
+      lineUp(std::make_unique<ChuzhanzhunbeiManager>(game)),
+      result(std::make_unique<ZhandouResultManager>(game)) {
+    FollowLaunches(game, *lineUp);
+    FollowReplays(game);
+}
 
 Battle::~Battle() = default;
 

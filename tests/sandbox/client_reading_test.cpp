@@ -51,7 +51,7 @@ TEST_F(SandboxReading, TheOperatorHasAFullRoster) {
     const auto zhaoYun = state.GetWujiangByName("赵云");
     EXPECT_THAT(zhaoYun->jianghunlist, testing::Each(testing::NotNull()));
     EXPECT_THAT(zhaoYun->skill3, testing::StartsWith("枪出如龙=4="));
-    EXPECT_THAT(state.GetMorenTeam("zhuxian"), testing::HasSubstr(zhaoYun->id));
+    EXPECT_THAT(state.GetMorenTeam("探索"), testing::HasSubstr(zhaoYun->id));
     EXPECT_EQ(FindRecord(ReadRecords<core::Equip>(Fill("${equipment}"), '|'), &core::Equip::id, zhaoYun->wuqiid)->name,
               "青釭剑");
     EXPECT_EQ(core::Wujiang::FromNameCard(Fill("${card:赵云}")).skill3, zhaoYun->skill3);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/signal.h"
 #include "core/shell/port.h"
 
 namespace kw::core {
@@ -18,8 +19,9 @@ struct LineUpOptions {
 struct BattlePort : PortSet {
     /// Shows the line-up in place of the city.
     Port<void(const LineUpOptions&)> OpenLineUp{*this, "OpenLineUp"};
-    /// Lists the clear records of a war-chess stage over the line-up.
-    Port<void(std::string_view records)> OpenTonguanjilu{*this, "OpenTonguanjilu"};
+    /// The charts of which profession counters which: in battle, and on the war-chess board.
+    Port<void()> OpenZhiyekezhiInter{*this, "OpenZhiyekezhiInter"};
+    Port<void()> OpenZhiyekezhi2Inter{*this, "OpenZhiyekezhi2Inter"};
 
     /// Queues actions for the playback; `canExecute` says that the player's turn follows them.
     Port<void(std::string_view actions, bool canExecute)> GetActionList{*this, "GetActionList"};
@@ -30,6 +32,21 @@ struct BattlePort : PortSet {
     Port<void(bool victory, std::string_view rewards)> ShowResult{*this, "ShowResult"};
     /// Leaves the result for the screen that the battle came from.
     Port<void()> FanhuiAction{*this, "FanhuiAction"};
+
+    // The other way: what the line-up and the result tell the screens that a battle starts from.
+
+    /// The line-up's map button was tapped.
+    Signal<> mapPreviewAsked;
+    /// Back in the city from a war-chess result: the open chapter list is stale.
+    Signal<> backFromWarChess;
+    /// Back in the city from a battle's result: the campaign's stage page is stale.
+    Signal<> backFromBattle;
+    /// Back in the city from an exploration map: stage descriptions close, and the open challenge page is stale.
+    Signal<> backFromMap;
+    /// After that, unless a team's page was open: the open storyline, relic or shrine page is stale.
+    Signal<> stagesStale;
+    /// Returns an open dungeon-team page to its main screen, and tells whether there was one. social/ connects it.
+    Port<bool()> ReturnToTeam{*this, "ReturnToTeam"};
 };
 
 }  // namespace kw::core

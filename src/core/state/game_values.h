@@ -6,6 +6,14 @@
 
 namespace kw::core {
 
+/// The settings of a run of consecutive (lianxu) battles.
+struct LianxuZhandou {
+    int count = 10;
+    std::string zhandoutype = {};
+    int index = 0;
+    std::string luxian = {};
+};
+
 /// The values that screens hand to each other; above all, what the next battle is.
 struct GameValues {
     /// The kind of battle: "zhanyi", "zhuxian", "zhanqi", "gongdazhudi"…
@@ -17,6 +25,11 @@ struct GameValues {
     /// The record ids of a preset line-up, and the catalogue ids that a story fight allows (none: any).
     std::vector<std::string> yusheaids, xiandingchuzhan;
 
+    /// The record ids of those who have already fought in the alliance's assault that is under way.
+    std::vector<std::string> cannotuser;
+    /// The chosen difficulty of the storyline and of the campaign, and the code of the chosen event battle.
+    std::string nandu = "普通", zynandul = "简单", clicktype;
+    LianxuZhandou lxzd;
     /// The story part and chapter in view, and those that the player had reached on entering the game.
     int piannow = 1, zhangjienow = 1;
     int pianIndex = 1, zhangjieIndex = 2;
