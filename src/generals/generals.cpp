@@ -1,10 +1,15 @@
 #include "generals/generals.h"
 
+#include "generals/equipment/equip_desc_manager.h"
 #include "generals/roster/my_wujiangs_manager.h"
+#include "generals/souls/souls.h"
 
 namespace kw::generals {
 
-Generals::Generals(core::Game& game) : screen(std::make_unique<MyWujiangsManager>(game)) {}
+Generals::Generals(core::Game& game)
+    : screen(std::make_unique<MyWujiangsManager>(game)),
+      souls(std::make_unique<Souls>(game, *screen)),
+      equipDetails(std::make_unique<EquipDescManager>(game)) {}
 
 Generals::~Generals() = default;
 

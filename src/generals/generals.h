@@ -8,14 +8,18 @@ struct Game;
 
 namespace kw::generals {
 
+class EquipDescManager;
 class MyWujiangsManager;
+struct Souls;
 
 /// The generals' screens: roster, growth, souls, equipment, talents and recruiting.
 struct Generals {
     explicit Generals(core::Game& game);
     ~Generals();
 
-    const std::unique_ptr<MyWujiangsManager> screen;  // generals/roster/my_wujiangs_manager.h
+    const std::unique_ptr<MyWujiangsManager> screen;       // generals/roster/my_wujiangs_manager.h
+    const std::unique_ptr<Souls> souls;                    // generals/souls/souls.h
+    const std::unique_ptr<EquipDescManager> equipDetails;  // generals/equipment/equip_desc_manager.h
 };
 
 }  // namespace kw::generals
