@@ -10,21 +10,21 @@
 #include "core/shell/game.h"
 #include "core/shell/navigator.h"
 #include "generals/generals.h"
+#include "generals/roster/roster.h"
 #include "maps/maps.h"
 #include "maps/warchess/war_chess.h"
 #include "social/social.h"
 
 namespace kw::city {
 
-void ConnectEntries(City& city, core::Game& game, [[maybe_unused]] generals::Generals& generals, maps::Maps& maps,
+void ConnectEntries(City& city, core::Game& game, generals::Generals& generals, maps::Maps& maps,
                     [[maybe_unused]] campaigns::Campaigns& campaigns, [[maybe_unused]] social::Social& social) {
     KWGameMainTectShow& hub = city.hub->buttons;
 
     // Generals.
     hub.wujiangbtn.OnTap([&] { game.channel.MyWujiangs(); });
-    hub.gallery.OnTap([&] { game.channel.SetAction2000("getwujiangtujian"); });
-
-    hub.lianbingbtn.OnTap([] {});
+    hub.gallery.OnTap([&] { generals.roster->codex.GetWujiangTujian(); });
+    hub.lianbingbtn.OnTap([&] { generals.roster->drillHall.OpenLianbing(); });
 
     hub.tianfubtn.OnTap([&] { game.channel.SetAction2000("getzhujuetianfutree"); });
     hub.zhaomubtn.OnTap([] {});

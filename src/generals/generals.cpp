@@ -2,12 +2,14 @@
 
 #include "generals/equipment/equip_desc_manager.h"
 #include "generals/roster/my_wujiangs_manager.h"
+#include "generals/roster/roster.h"
 #include "generals/souls/souls.h"
 
 namespace kw::generals {
 
 Generals::Generals(core::Game& game)
     : screen(std::make_unique<MyWujiangsManager>(game)),
+      roster(std::make_unique<Roster>(game, *screen)),
       souls(std::make_unique<Souls>(game, *screen)),
       equipDetails(std::make_unique<EquipDescManager>(game)) {}
 

@@ -5,30 +5,24 @@
 #include "ui/widgets/toggle.h"
 
 namespace kw::generals {
-namespace {
 
-struct ProfessionChip {
-    std::string_view name, profession;
-};
-constexpr ProfessionChip kProfessions[] = {{"Jian", "剑"}, {"Qiang", "枪"}, {"Qi", "骑"}, {"Gong", "弓"}, {"Ce", "策"}};
-constexpr std::string_view kRarities[] = {"SSR", "SR", "R", "N"};
-
-}  // namespace
+std::string RarityCaption(std::string_view rarity) {
+    return fmt::format("[{:06X}]{}[-]", core::FrameColour(rarity).Rgb(), rarity);
+}
 
 FilterBars::FilterBars(ui::Action onChange, std::string_view nameSuffix)
     : Widget("filters"),
       proType(Add<ui::Tabs>("proType", ui::Toggle::Style::Chip)),
       urType(Add<ui::Tabs>("urType", ui::Toggle::Style::Chip)) {
     AsColumn(0);
-    for (const ProfessionChip& chip : kProfessions) {
-        proType.AddTab(fmt::format("Update{}{}", chip.name, nameSuffix), chip.profession, [this, &chip, onChange] {
-            filter_.currentpro = chip.profession;
+    for (const Profession& chip : kProfessions) {
+        proType.AddTab(fmt::format("Update{}{}", chip.spelt, nameSuffix), chip.name, [this, &chip, onChange] {
+            filter_.currentpro = chip.name;
             onChange();
         });
     }
     for (const std::string_view rarity : kRarities) {
-        const std::string caption = fmt::format("[{:06X}]{}[-]", core::FrameColour(rarity).Rgb(), rarity);
-        urType.AddTab(fmt::format("Update{}{}", rarity, nameSuffix), caption, [this, rarity, onChange] {
+        urType.AddTab(fmt::format("Update{}{}", rarity, nameSuffix), RarityCaption(rarity), [this, rarity, onChange] {
             filter_ = {std::string(rarity), ""};
             proType.Select(-1);
             onChange();

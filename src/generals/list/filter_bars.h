@@ -6,6 +6,17 @@
 
 namespace kw::generals {
 
+/// A profession's character, and how the names of its buttons spell it.
+struct Profession {
+    std::string_view name, spelt;
+};
+inline constexpr Profession kProfessions[] = {
+    {"剑", "Jian"}, {"枪", "Qiang"}, {"骑", "Qi"}, {"弓", "Gong"}, {"策", "Ce"}};
+inline constexpr std::string_view kRarities[] = {"SSR", "SR", "R", "N"};
+
+/// The rarity's letters, tagged with its colour.
+std::string RarityCaption(std::string_view rarity);
+
 /// A row of profession chips over a row of rarity chips. Choosing a rarity drops the profession.
 class FilterBars : public ui::Widget<FilterBars> {
 public:
