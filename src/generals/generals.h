@@ -19,7 +19,7 @@ struct Generals {
     ~Generals();
 
     const std::unique_ptr<MyWujiangsManager> screen;       // generals/roster/my_wujiangs_manager.h
-    const std::unique_ptr<Roster> roster;  // generals/roster/roster.h
+    const std::unique_ptr<Roster> roster;                  // generals/roster/roster.h
     const std::unique_ptr<Souls> souls;                    // generals/souls/souls.h
     const std::unique_ptr<EquipDescManager> equipDetails;  // generals/equipment/equip_desc_manager.h
 };

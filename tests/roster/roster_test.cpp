@@ -133,7 +133,8 @@ TEST(StatsTab, SpendsExperienceSkillPointsAndGoldFragments) {
     auto client = EnterAt("马超");
     const std::string id = IdOf(client, "马超");
     client.Tap("OnClickXiangxi");
-    for (const char* button : {"WjLevelup", "UseSkillpoint", "bailianusebtn", "UseSkillpointBailian", "GetJinsuipian"}) {
+    for (const char* button :
+         {"WjLevelup", "UseSkillpoint", "bailianusebtn", "UseSkillpointBailian", "GetJinsuipian"}) {
         client.Tap(button);
     }
     EXPECT_THAT(client.Sent(), ElementsAre("wujiangexpup," + id, "useskillpoint," + id, "useskillpoint," + id + ",百炼",
@@ -269,7 +270,8 @@ TEST(Awakening, BuysAStageAndABranchOfTheBeastsPower) {
 
 TEST(Awakening, CraftsMaterialsAndRemembersTheRecipe) {
     auto client = EnterAt("甘宁");
-    for (const char* button : {"OnClickJuexing", "OnClickCailiaoHecheng", "OnClickHCHuzhaogaoji", "DelNum", "AddNum", "AddNum"}) {
+    for (const char* button :
+         {"OnClickJuexing", "OnClickCailiaoHecheng", "OnClickHCHuzhaogaoji", "DelNum", "AddNum", "AddNum"}) {
         client.Tap(button);
     }
     EXPECT_EQ(client.Text("needmoney"), "36000");

@@ -44,7 +44,8 @@ TEST(GeneralLists, SortLeavesTiesAsTheExchangeDoes) {
 TEST(GeneralLists, EachKindTakesItsOwnGenerals) {
     auto client = test::Enter();
     core::KWManager& state = client.Game().state;
-    state.wujiangs = {General("a", 1, ""), General("b", 1, ""), General("c", 1, ""), General("d", 1, ""), General("e", 1)};
+    state.wujiangs = {General("a", 1, ""), General("b", 1, ""), General("c", 1, ""), General("d", 1, ""),
+                      General("e", 1)};
     state.wujiangs[1]->name = "精英校尉";
     state.wujiangs[2]->name = "百炼校尉";
     state.wujiangs[3]->star = 3;
@@ -80,7 +81,8 @@ TEST(GrowthBadges, WatchTheHighestLevelsAndDropTheEarliestOfTheLowest) {
 TEST(GrowthCosts, OfAnAwakeningStage) {
     EXPECT_THAT(StepFromStage(0, "枪").materials, ElementsAre(Material{"枪术*初", 3, "N"}));
     EXPECT_THAT(StepFromStage(1, "无").materials, ElementsAre(Material{"剑术*初", 6, "N"}));
-    EXPECT_THAT(StepFromStage(5, "策").materials, ElementsAre(Material{"兵法*初", 24, "SR"}, Material{"策略*专", 20, "SR"}));
+    EXPECT_THAT(StepFromStage(5, "策").materials,
+                ElementsAre(Material{"兵法*初", 24, "SR"}, Material{"策略*专", 20, "SR"}));
     const AwakeningStep last = StepFromStage(8, "骑");
     EXPECT_THAT(last.materials, ElementsAre(Material{"马战法*专", 44, "SP"}, Material{"马战法*高", 36, "SSR"}));
     EXPECT_EQ(last.level, 55);

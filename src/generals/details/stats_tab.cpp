@@ -82,8 +82,8 @@ StatsTab::StatsTab(core::Game& game, MyWujiangsManager& screen, TrainingPage& tr
       footer_(body_.Add<ui::Row>().Even()),
       skillPoints_(AddSpending<Spending>(footer_, "skillpointnum", "", "UseSkillpoint", "升技能",
                                          [this] { screen_.SendForSelected("useskillpoint"); })),
-      bailian_(AddSpending<Spending>(footer_, "bailiannum", "", "bailianusebtn", "百炼",
-                                     [this] { OnClickUseBailian(); })),
+      bailian_(
+          AddSpending<Spending>(footer_, "bailiannum", "", "bailianusebtn", "百炼", [this] { OnClickUseBailian(); })),
       goldFragments_(AddSpending<Spending>(footer_, "jinsuipiannum", "金碎片:", "GetJinsuipian", "兑换",
                                            [this] { GetJinsuipian(); })),
       fragments_(AddSpending<Spending>(footer_, "jinshengspnumqingbao", "", "Jinsheng", "晋升",
