@@ -6,7 +6,9 @@
 
 namespace kw::maps {
 
-WarChess::WarChess(core::Game& game) : mainLine(game), heroStories(game, stories), smallMap(game), game_(game) {}
+WarChess::WarChess(core::Game& game) : mainLine(game), heroStories(game, stories), smallMap(game), board(game, stories), game_(game) {
+    board.quit.Connect([this] { ReturnToChapters(); });
+}
 
 void WarChess::ReturnToChapters() {
     game_.screens.zhanqi.Hide();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "maps/warchess/board/zhanqi_map_manager.h"
 #include "maps/warchess/chapters/hero_story.h"
 #include "maps/warchess/chapters/hero_story_panel.h"
 #include "maps/warchess/chapters/main_line_panel.h"
@@ -18,6 +19,7 @@ struct WarChess {
     MainLinePanel mainLine;
     HeroStoryPanel heroStories;
     SmallMapPanel smallMap;
+    ZhanqiMapManager board;
 
 private:
     core::Game& game_;

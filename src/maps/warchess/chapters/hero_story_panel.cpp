@@ -102,6 +102,7 @@ void HeroStoryPanel::OpenZhanqiYXZ() {
 
 void HeroStoryPanel::YXZBack() {
     if (zhanqiyxzzhangInter.IsSwitchedOn()) return ShowVolumes();
+    stories_.currentzhang = nullptr;  // Or a main-line board would show its achievements.
     game_.screens.main.Show();
     zhanqiyxzInter.Hide();
     game_.navigator.CheckHasZhuxianCanFight();

@@ -1,5 +1,7 @@
 #include "maps/warchess/chapters/reward_rows.h"
 
+#include "base/lookup.h"
+#include "base/text.h"
 #include "core/widgets/grades.h"
 #include "maps/warchess/chapters/hero_story.h"
 #include "ui/scene.h"
@@ -10,6 +12,11 @@ namespace {
 
 constexpr int kRewardsPerTier = 3;
 
+struct StarGrade {
+    std::string_view stars, grade;
+};
+constexpr StarGrade kStarGrades[] = {{"1", "N"}, {"2", "R"}, {"3", "R"}, {"4", "SR"}, {"5", "SR"}, {"6", "SSR"}};
+
 ui::Label& AddStarCount(ui::Node& row) {
     ui::Column& column = row.Add<ui::Column>().Width(30).Gap(0);
     column.Add<ui::Sprite>("star", "icon/star").Size(26);
@@ -17,6 +24,11 @@ ui::Label& AddStarCount(ui::Node& row) {
 }
 
 }  // namespace
+
+std::string_view ZhanqiYXZBonusPref::GetRareByName(std::string_view name) {
+    const StarGrade* starred = FindRow(kStarGrades, &StarGrade::stars, Before(name, '*'));
+    return starred ? starred->grade : core::DrillBookGrade(name);
+}
 
 ZhanqiYXZBonusPref::ZhanqiYXZBonusPref()
     : Widget("ZhanqiYXZBonusPref"),
@@ -26,7 +38,7 @@ ZhanqiYXZBonusPref::ZhanqiYXZBonusPref()
 }
 
 void ZhanqiYXZBonusPref::UpdateShow(std::string_view name, int count) {
-    const std::string_view grade = core::DrillBookGrade(name);
+    const std::string_view grade = GetRareByName(name);
     icon_.UpdateShow(name, grade);
     icon_.num.SetText(count == 0 ? "" : std::to_string(count));
     core::ShowGraded(nlb, name, grade);

@@ -24,6 +24,8 @@ public:
     void UpdateShow(std::string_view name, int count);
     /// From "金币x500"; a count that cannot be read is left out.
     void UpdateShow(std::string_view reward);
+    /// The grade of a drill book, or of a soul whose name starts with its stars.
+    static std::string_view GetRareByName(std::string_view name);
 
 private:
     core::ItemIcon& icon_;
