@@ -3,7 +3,7 @@
 #include "maps/warchess/rules/server_xunlu.h"
 #include "maps/warchess/rules/xunlu_manager.h"
 #include "maps/warchess/rules/zhanqi.h"
-#include "warchess/boards.h"
+#include "support/war_chess_boards.h"
 
 namespace kw::maps {
 namespace {

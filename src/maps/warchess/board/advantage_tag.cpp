@@ -13,7 +13,7 @@ AdvantageTag::AdvantageTag(const std::string& side)
 
 void AdvantageTag::UpdateShow(std::string_view pro, std::string_view against) {
     const int value = Getkzxs(pro, against);
-    const Colour colour = value > 0 ? ui::theme::kGreen : value < 0 ? ui::theme::kRed : ui::theme::kYellow;
+    const Colour colour = value > 0 ? ui::theme::kGood : value < 0 ? ui::theme::kBad : ui::theme::kYellow;
     youshiorlieshi.SetText(value > 0 ? "优势" : value < 0 ? "劣势" : "均势");
     youshiorlieshi.SetColour(colour);
     youshiorlieshibg.SetShown(value != 0);

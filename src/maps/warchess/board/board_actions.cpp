@@ -3,7 +3,6 @@
 #include "core/records/achieve.h"
 #include "core/shell/battle_port.h"
 #include "core/shell/game.h"
-#include "core/shell/screens.h"
 #include "core/shell/tips.h"
 #include "core/state/kw_manager.h"
 #include "maps/warchess/board/board_settings.h"
@@ -239,7 +238,6 @@ void ZhanqiMapManager::UpdateProgress(const ZhanqiAction& action) { game_.state.
 
 void ZhanqiMapManager::ShowRewards(const ZhanqiAction& action) {
     state.isParsing = true;
-    game_.screens.zhandouresult.Show();
     game_.battle.ShowResult(true, action.content);
 }
 

@@ -63,7 +63,7 @@ FightResultSide::FightResultSide(int side)
     : side_(side),
       heading_(Add<ui::Row>()),
       icon(heading_.Add<core::Portrait>(Named("icon"), 64)),
-      shengfu(icon.Add<ui::Label>(Named("shengfu"), ui::Font{36, true}).Outlined().At(ui::Anchor::BottomRight, 6, 10)),
+      shengfu(icon.Add<ui::Label>(Named("shengfu"), ui::kHeading).Centred().Size(36).Skin("skin/round")),
       facts_(heading_.Add<ui::Column>().Gap(2).Grow().Items(ui::Align::Start)),
       advantage_(facts_.Add<AdvantageTag>(Named(""))),
       zhanli(AddCaptioned(facts_, "战力", Named("zhanli"), ui::kSmall)),
@@ -72,6 +72,7 @@ FightResultSide::FightResultSide(int side)
       fightinfohpprefs(Add<ui::Group<ZhanqiFightinfoHpPref>>("fightinfohpprefs")) {
     AsColumn(10).Padding(kGap, 10).Skin("skin/plate");
     icon.wjicon.SetMirrored(side == 1);
+ shengfu.At(ui::Anchor::BottomRight, 6, 6);
     shiqibar.Grow().Caption().Rename(Named("shiqi"));
     EachFrame([this](float seconds) {
         if (isdeshiqiing) ShowMorale(std::max(shiqibar.Value() - seconds, MoraleOfMen()));

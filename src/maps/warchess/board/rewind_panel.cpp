@@ -10,7 +10,8 @@ namespace kw::maps {
 namespace {
 
 ui::Column& UnderWheel(ui::Popup& popup) {
-    popup.Body().Add<ui::Sprite>("wheel", "icon/bagua").Size(96);
+    ui::Sprite& wheel = popup.Body().Add<ui::Sprite>("wheel", "icon/bagua").Size(128);
+ wheel.Add<ui::Sprite>("hub", "skin/round-jade").Size(76).Add<ui::Label>("glyph", "溯", ui::Font{38, true}).Accent();
     return popup.Body();
 }
 

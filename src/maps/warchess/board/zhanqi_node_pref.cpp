@@ -103,7 +103,7 @@ void ZhanqiNodePref::PlayTargetArrow(std::string_view caption) {
     Remove(targetarrow);
     const Colour colour = IsOneOf(caption, "保护", "坚守") ? kGreen : kRed;
     ui::Column& arrow = overlay_.Add<ui::Column>("targetarrow").Gap(0).OwnPanel().PlaceAt(localpos - ui::Point{0, 40});
-    arrow.Add<ui::Label>("arrowmiaoshu", caption, ui::kStrong).Ink(colour).Outlined().Centred();
+    arrow.Add<ui::Label>("arrowmiaoshu", caption, ui::kStrong).Ink(colour.Mixed(kWhite, 0.3f)).Outlined().Centred();
     arrow.Add<ui::Sprite>("arrow", "icon/down").Size(26).Tinted(colour);
     Pulse(arrow, 2, [&arrow](float level) { arrow.SetOffset({0, -kArrowTravel * level}); });
     arrow.After(kArrowSeconds, [this] { Remove(targetarrow); });

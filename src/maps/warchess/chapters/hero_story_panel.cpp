@@ -7,6 +7,7 @@
 #include "core/shell/screens.h"
 #include "core/shell/tips.h"
 #include "core/state/kw_manager.h"
+#include "core/widgets/wujiang_ui_pref.h"
 #include "maps/warchess/chapters/chapter_rows.h"
 #include "maps/warchess/chapters/chapter_rules.h"
 #include "maps/warchess/chapters/hero_story.h"
@@ -78,9 +79,7 @@ void HeroStoryPanel::BuildStoryTabs() {
 }
 
 void HeroStoryPanel::BuildVolumeHeader() {
-    scenery_.Add<ui::Sprite>("hero", ui::picture::Figure("曹操", "剑"))
-        .Size(224, 190)
-        .At(ui::Anchor::BottomLeft, -10, -2);
+    scenery_.Add<core::WujiangUIPref>("hero", 1.1f).StandAt({100, 190}).Init(core::Wujiang::Figure("曹操"), "onlyidle");
     heading_.Width(180).Padding(16).Gap(ui::theme::kTight).At(ui::Anchor::Right, -ui::theme::kMargin);
     difficulty_.AddTab("OnClickYXZNormal", "普通", [this] { OnClickYXZNormal(); });
     difficulty_.AddTab("OnClickYXZHard", "困难", [this] { OnClickYXZHard(); });

@@ -7,6 +7,7 @@
 #include "core/shell/screens.h"
 #include "core/shell/tutorial_port.h"
 #include "core/state/kw_manager.h"
+#include "core/widgets/wujiang_ui_pref.h"
 #include "maps/warchess/chapters/chapter_rows.h"
 #include "maps/warchess/chapters/sortie.h"
 #include "maps/warchess/rules/record_lists.h"
@@ -47,9 +48,7 @@ MainLinePanel::MainLinePanel(core::Game& game)
 
 void MainLinePanel::BuildStage() {
     zhanqizhuxianInter.Top().Add<ui::Divider>();
-    scenery_.Add<ui::Sprite>("champion", ui::picture::Figure("关羽", "骑"))
-        .Size(250, 212)
-        .At(ui::Anchor::BottomLeft, -24, -4);
+    scenery_.Add<core::WujiangUIPref>().StandAt({100, 246}).Init(core::Wujiang::Figure("关羽"), "onlyidle");
     zhanqizhuxianzhangjieg.Width(180).Padding(16, 20).At(ui::Anchor::Right, -ui::theme::kMargin);
     zhanqizhuxianzhangjiename.Accent().Centred().OneLine();
     zhanqizhuxianzhangjieg.Add<ui::Divider>();

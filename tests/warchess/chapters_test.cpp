@@ -1,0 +1,114 @@
+#include <gmock/gmock.h>
+
+#include "core/shell/navigator.h"
+#include "core/shell/tutorial_port.h"
+#include "core/state/kw_manager.h"
+#include "support/war_chess.h"
+
+namespace kw::test {
+namespace {
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+
+Client AtVolume(int position, const Player& player = Player()) {
+    auto client = Enter(player);
+    client.Tap("OpenZhanqiYXZ");
+    client.Tap(fmt::format("ZhanqiYXZPianPref#{}", position));
+    client.Sent();
+    return client;
+}
+
+TEST(MainLine, ShowsTheNextChapterAndOpensByItselfAtItsLevel) {
+    struct Case {
+        int progress, level;
+        std::string number;
+    };
+    for (const auto& [progress, level, number] : {Case{9, 13, "第一十章"}, Case{14, 29, ""}, Case{14, 30, "第一十五章"},
+                                                  Case{99, 62, "第二十章"}, Case{-3, 1, "第一章"}}) {
+        auto client = Enter(Player().Level(level).Block("war_chess_counters", fmt::format("进度,{}", progress)));
+        client.Game().navigator.CheckHasZhuxianCanFight();
+        EXPECT_EQ(Join(client.Texts("zhanqizhuxianzhangjieindex"), ""), number);
+    }
+}
+
+TEST(MainLine, TeachesOnlyBelowLevelThirty) {
+    for (const int level : {29, 30}) {
+        auto client = Enter(Player().Level(level).Block("war_chess_counters", "进度,2"));
+        std::vector<std::string> lessons;
+        client.Game().tutorial.OpenYindao.Connect([] {});
+        client.Game().tutorial.InitAyindao.Connect([&](std::string_view name) { lessons.emplace_back(name); });
+        client.Features().maps.warChess->mainLine.UpdateZhanqiZhuxianAction();
+        client.Tap("OnClickZhanqiZhuxianZhang");
+        EXPECT_THAT(client.Sent(), ElementsAre("zhanqichuzhan,3"));
+        EXPECT_EQ(Join(lessons, " "), level < 30 ? "使用储备经验引导 战旗队伍职业更换一" : "");
+    }
+}
+
+TEST(HeroStories, WaitForTheMainLineAndForStars) {
+    auto early = Enter(Player().Item("战棋主线进度", 7));
+    early.Features().maps.warChess->heroStories.OpenZhanqiYXZ();
+    EXPECT_TRUE(early.Shows("需要通关主线第八章才可解锁"));
+    EXPECT_THAT(early.Sent(), IsEmpty());
+
+    auto client = AtVolume(0, Player().Item("战棋主线进度", 9));
+    client.Tap("ZhanqiYXZZhangPref#3");
+    EXPECT_TRUE(client.Shows("需要先通关主线第十章"));
+    client.Tap("OnClickYXZHard");
+    client.Tap("ZhanqiYXZZhangPref#3");
+    EXPECT_EQ(client.Text("yxzneedlc"), "粮草x15");
+    client.Tap("CloseZhanqiYxzZhangdesc");
+
+    client.Tap("YXZBack");
+    client.Tap("ZhanqiYXZPianPref#1");
+    client.Tap("OnClickYXZHard");
+    EXPECT_TRUE(client.Shows("普通难度达到12星后可开启困难难度"));
+    client.Tap("YXZBack");
+    client.Tap("ZhanqiYXZPianPref#2");
+    EXPECT_TRUE(client.Shows("通关第二章后开启"));
+}
+
+TEST(HeroStories, SweepsAChapterAndClaimsATier) {
+    auto client = AtVolume(0);
+    EXPECT_TRUE(client.IsShown("pianjianglitanhao"));
+    client.Tap("OnClickJiangliYulan");
+    client.Tap("lingqubtn#1");
+    client.Tap("lingqu");
+    EXPECT_TRUE(client.Shows("领取成功") && client.Shows("已领取过"));
+    client.Tap("CloseJLYL");
+    client.Tap("OnClickYXZNormal");
+    EXPECT_FALSE(client.IsShown("pianjianglitanhao")) << "only the highest tier reached counts";
+
+    client.Tap("ZhanqiYXZZhangPref#1");
+    client.Tap("OnClickYXZSaodang");
+    EXPECT_THAT(client.Sent(), ElementsAre("getzhanqiyxzpianbunos,1,2", "yxzsaodang,1,2"));
+    EXPECT_EQ(client.Count("ZhandouResultItem"), 3);
+    client.Tap("CloseSaodang");
+    EXPECT_EQ(client.Text("yxzshengyunum"), "4");
+}
+
+TEST(HeroStories, ComeBackToThePlayedChapterWithItsNewStars) {
+    auto client = AtVolume(0);
+    client.Features().maps.warChess->heroStories.JumpTo(201, 2);
+    EXPECT_EQ(client.Text("yxzjianglitype"), "首通奖励");
+    client.Tap("EnterZhanqiYXZChuzhan");
+    client.Tap("chuzhanbtn");
+    EXPECT_THAT(client.Sent(), ElementsAre("zhanqiyxzchuzhan,201,2", testing::StartsWith("enterzhanqimap,201_2,")));
+    PlayOn(client);
+
+    const auto finish = [&](const std::string& volumes) {
+        const auto reply = sandbox::Reply().Status(2).Pstr("quitzhanqi>>1").Pstr(2, volumes);
+        client.Server().Once("zhanqireceivefromplayer", reply);
+        client.Send("zhanqireceivefromplayer", "getmsg");
+        client.Wait(0.1);
+    };
+    finish("201|卷|开启_1|2,章,星级_2,,,5,故事,胜|");
+    EXPECT_EQ(client.Text("yxzstars"), "★★☆");
+
+    BoardOf(client).OpenZhanqi("");
+    finish("7|别卷|开启_1||");
+    EXPECT_EQ(client.Text("pianname"), "别卷") << "the played volume is gone";
+}
+
+}  // namespace
+}  // namespace kw::test
