@@ -36,7 +36,8 @@ TOUR(WarChessBoard, Player()) {
     client.Shot("warchess-rewind");
     client.Tap("CancelHuisu");
 
-    BoardOf(client).GetActionList("getachieve>身先士卒_用主将所在的队伍击退敌将_1_宝石x20>1$starnum>2*8*0*turn>1$beattack>>1$zhanqidefeat>>1");
+    BoardOf(client).GetActionList(
+        "getachieve>身先士卒_用主将所在的队伍击退敌将_1_宝石x20>1$starnum>2*8*0*turn>1$beattack>>1$zhanqidefeat>>1");
     Shoot(client, "centershowcj", 1, "warchess-achievement");
     Shoot(client, "centershowstarnum", 1, "warchess-stars");
     Shoot(client, "huifanginter", 0, "warchess-under-attack");

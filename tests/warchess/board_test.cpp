@@ -138,10 +138,22 @@ TEST(WarChessTurn, AMoveStaysLocalUntilItIsOrdered) {
 TEST(WarChessStream, SkipsWhatItCannotPlayAndGoesOn) {
     auto client = OnPlain();
     client.ExpectErrors();
-    const std::vector<std::string> bad{"dance>>1", "statuschange>>7", "move>9*99*1>1", "daiji>77*1*1>1", "no fields",
-                                       "initmap>9;2;2;0;0;0,0,林;>1", "timeleap>1*1*>1", "chongfeng>3*>1",
-                                       "updatearmy>>1", "zhanqidia>x>1", "starnum>3>1", "beattackresult>a*b>1",
-                                       "zhan>1*77>1", "dead>77>1", "huwei>1*50,50>1", "getachieve>x>1",
+    const std::vector<std::string> bad{"dance>>1",
+                                       "statuschange>>7",
+                                       "move>9*99*1>1",
+                                       "daiji>77*1*1>1",
+                                       "no fields",
+                                       "initmap>9;2;2;0;0;0,0,林;>1",
+                                       "timeleap>1*1*>1",
+                                       "chongfeng>3*>1",
+                                       "updatearmy>>1",
+                                       "zhanqidia>x>1",
+                                       "starnum>3>1",
+                                       "beattackresult>a*b>1",
+                                       "zhan>1*77>1",
+                                       "dead>77>1",
+                                       "huwei>1*50,50>1",
+                                       "getachieve>x>1",
                                        "move>2*7*3>1$daiji>3*2*7>1$updatenode>2,8,山地>1$move>2*8*3>1"};
     Play(client, Join(bad, "$") + "$tip>到此一游>1");
     EXPECT_EQ(client.Errors().size(), bad.size());

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "core/shell/navigator.h"
 #include "core/shell/tutorial_port.h"
 #include "core/state/kw_manager.h"

@@ -45,6 +45,14 @@ TEST(WarChessMap, AnUpdateLetsArmiesSwapCellsAndLeavesNoStrangersBehind) {
     EXPECT_FALSE(map.At({2, 0}).army || map.At({3, 0}).army);
 }
 
+TEST(WarChessMap, GoesBackToAStoredRewindPoint) {
+    const ZhanqiMap map(MapText(2, 1, {{1, 0, 0, 1}}, {{{1, 0}, "大火"}}));
+    ZhanqiMap earlier(map.TextAt(ZhanqiTimeLeap("3;1.0_林;" + TestArmy{5, 1, 0, 10}.Text())));
+    EXPECT_EQ(earlier.At({1, 0}).nodetypename, "林");
+    EXPECT_EQ(earlier.At({1, 0}).army, &earlier.Army(5));
+    EXPECT_EQ(earlier.At({0, 0}).army, nullptr);
+}
+
 TEST(WarChessSearch, PaysForTerrainByProfession) {
     struct Case {
         std::string pro, effect, terrain, reach;

@@ -7,7 +7,8 @@
 
 namespace kw::maps {
 
-WarChess::WarChess(core::Game& game) : mainLine(game), heroStories(game, stories), smallMap(game), board(game, stories), game_(game) {
+WarChess::WarChess(core::Game& game)
+    : mainLine(game), heroStories(game, stories), smallMap(game), board(game, stories), game_(game) {
     board.quit.Connect([this] { ReturnToChapters(); });
     game.battle.backFromWarChess.Connect([this] { ReturnToChapters(); });
     game.battle.mapPreviewAsked.Connect([this] { smallMap.OpenSmallZhanqiMap(); });

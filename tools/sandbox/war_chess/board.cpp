@@ -46,7 +46,8 @@ Board::Board(std::string_view launch, const Account& account)
     : target(Before(launch, ',')), id(IsHeroStory() ? kHeroStoryMapId : ParseInt(target)) {
     for (const std::string_view letters : Fields(Entry("rows"), '|')) {
         auto& row = rows.emplace_back();
-        for (const std::string_view letter : Characters(letters)) row.push_back(Data::Files().At("war_chess legend", letter));
+        for (const std::string_view letter : Characters(letters))
+            row.push_back(Data::Files().At("war_chess legend", letter));
     }
     AddSquads(launch, account);
     AddComputerArmies();
@@ -60,7 +61,8 @@ void Board::AddSquads(std::string_view launch, const Account& account) {
         Army army{.id = (firstId ? ParseInt(*firstId) : 1) + static_cast<int>(armies.size())};
         Fields(place, ',').ReadFrom(0, army.x, army.y);
         for (int rank = 0; rank < kSquadSize; ++rank) {
-            if (const Record* general = account.generals.Find("id", ElementOr(slots, slot++))) army.men.push_back(ManOf(*general));
+            if (const Record* general = account.generals.Find("id", ElementOr(slots, slot++)))
+                army.men.push_back(ManOf(*general));
         }
         if (army.men.empty()) continue;
         FillRanks(army);
@@ -72,7 +74,8 @@ void Board::AddComputerArmies() {
     for (int next = kFirstComputerId; const std::string_view text : Fields(Entry("armies"), '|')) {
         Army army{.id = next++};
         Man leader{.power = id == 1 ? 300 : 5200, .troops = id == 1 ? 600 : 8000};
-        Fields(text, ',').ReadFrom(0, leader.name, leader.profession, army.x, army.y, army.side, army.request, army.strength);
+        Fields(text, ',').ReadFrom(0, leader.name, leader.profession, army.x, army.y, army.side, army.request,
+                                   army.strength);
         leader.icon = leader.name;
         army.men = {leader};
         FillRanks(army);
@@ -102,7 +105,8 @@ std::string Board::Text() const {
     for (int x = 0; x < width; ++x) {
         for (int y = 0; y < height; ++y) cells.push_back(fmt::format("{},{},{}", x, y, Terrain(x, y)));
     }
-    return fmt::format("{};{};{};{};{};{};{}", id, width, height, width / 2, height / 2, Join(cells, "="), ArmiesText());
+    return fmt::format("{};{};{};{};{};{};{}", id, width, height, width / 2, height / 2, Join(cells, "="),
+                       ArmiesText());
 }
 
 std::string Board::ArmiesText() const {
@@ -121,7 +125,8 @@ std::string Board::Save() const {
 
 void Board::Load(std::string_view saved) {
     const Fields states(saved, ' ');
-    for (int index = 0; Army& army : armies) states.Cut(index++, ',').ReadFrom(0, army.x, army.y, army.strength, army.acted);
+    for (int index = 0; Army & army : armies)
+        states.Cut(index++, ',').ReadFrom(0, army.x, army.y, army.strength, army.acted);
 }
 
 }  // namespace kw::sandbox::war_chess

@@ -123,7 +123,9 @@ void Referee::BeginTurn() {
     Emit("zhanqinewturn", fmt::format("{}*{}", ++turn_, kLastTurn));
     for (Army& army : board_.armies) {
         army.acted = false;
-        if (army.strength == 0 || army.strength + kRecovery > 100 || turn_ == 1 || board_.Terrain(army.x, army.y) != "营寨") continue;
+        if (army.strength == 0 || army.strength + kRecovery > 100 || turn_ == 1 ||
+            board_.Terrain(army.x, army.y) != "营寨")
+            continue;
         army.strength += kRecovery;
         Emit("addshiqi", fmt::format("{},{},{}", army.x, army.y, kRecovery));
         Emit("updatearmy", board_.ArmiesText());

@@ -31,7 +31,8 @@ std::string VolumeText(const Call& call, int volume) {
         counters += fmt::format(".{}_{}", tier, Counter(call.account, std::to_string(volume), tier));
     }
     std::vector<std::string> chapters;
-    for (int chapter = 1; chapter <= ChapterCount(volume); ++chapter) chapters.push_back(ChapterText(call, volume, chapter));
+    for (int chapter = 1; chapter <= ChapterCount(volume); ++chapter)
+        chapters.push_back(ChapterText(call, volume, chapter));
     return fmt::format("{}|{}|{}|{}|{}", volume, Row(volume).View(0), counters, Join(chapters, "#"),
                        call.Text("war_chess_tiers"));
 }
@@ -58,7 +59,9 @@ int StarTotal(const Account& account, int volume) {
     return total;
 }
 
-int AttemptsLeft(const Account& account, std::string_view place) { return Counter(account, place, "次数", kDailyAttempts); }
+int AttemptsLeft(const Account& account, std::string_view place) {
+    return Counter(account, place, "次数", kDailyAttempts);
+}
 
 int ChapterCount(int volume) { return Row(volume).Cut(2, ' ').Count(); }
 

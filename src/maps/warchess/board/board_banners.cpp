@@ -15,7 +15,8 @@ constexpr float kNearlyWhole = 0.95f, kNearlyGone = 0.05f;
 constexpr float kConditionSeconds = 2, kNoticeSeconds = 1;
 
 ui::Column& AddBand(ui::Node& banner) {
-    ui::Column& band = banner.Add<ui::Column>("band").Dock(ui::Anchor::Centre, -50).Gap(0).Background(kInk.WithAlpha(0.88f));
+    ui::Column& band =
+        banner.Add<ui::Column>("band").Dock(ui::Anchor::Centre, -50).Gap(0).Background(kInk.WithAlpha(0.88f));
     band.Add<ui::Divider>();
     ui::Column& content = band.Add<ui::Column>().Padding(24, 16);
     band.Add<ui::Divider>();

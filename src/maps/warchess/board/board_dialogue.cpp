@@ -31,7 +31,8 @@ BoardDialogue::Box::Box(ui::Node& parent, int number)
       speaker(frame.Add<ui::Row>().Items(ui::Align::End).Padding(2, 0)),
       icon(speaker.Add<ui::Sprite>(fmt::format("diaicon{}", number)).Size(kPortraitSide)),
       name(AddNamePlate(speaker, fmt::format("dianame{}", number))),
-      content(frame.Add<ui::Parchment>().MinHeight(140).Padding(18, 14).Add<ui::Label>(fmt::format("diacontent{}", number), ui::Font{18})) {
+      content(frame.Add<ui::Parchment>().MinHeight(140).Padding(18, 14).Add<ui::Label>(
+          fmt::format("diacontent{}", number), ui::Font{18})) {
     icon.Add<ui::Sprite>("rim", "skin/rim").Size(kPortraitSide + 4).At(ui::Anchor::Centre).Tinted(kGold);
     frame.Add<ui::Sprite>("more", "icon/down").Size(14).At(ui::Anchor::BottomRight, -26, -24).Tinted(kParchmentAccent);
     if (number == 1) return;
@@ -85,7 +86,8 @@ void BoardDialogue::OnPress() {
 }
 
 bool BoardDialogue::MayHurry() const {
-    const bool unhurried = state_.zhanqimap->id == kUnhurriedChapter && state_.turn == 1 && game_.state.zhanqitype == "zhuxian";
+    const bool unhurried =
+        state_.zhanqimap->id == kUnhurriedChapter && state_.turn == 1 && game_.state.zhanqitype == "zhuxian";
     return !unhurried && game_.state.GetDaojuNumByName(kMainLineProgress) >= kChaptersBeforeHurrying;
 }
 

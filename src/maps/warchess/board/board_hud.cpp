@@ -20,7 +20,8 @@ struct NameColour {
 constexpr NameColour kNameColours[] = {{"剑", "SP"}, {"枪", "SSR"}, {"骑", "R"}, {"弓", "SILVER"}, {"策", "SR"}};
 
 ui::Label& AddCounter(ui::RoundButton& button) {
-    ui::Stack& badge = button.Disc().Add<ui::Stack>().Skin("skin/badge").Height(17).MinWidth(17).Padding(4, 0).OwnPanel();
+    ui::Stack& badge =
+        button.Disc().Add<ui::Stack>().Skin("skin/badge").Height(17).MinWidth(17).Padding(4, 0).OwnPanel();
     return badge.At(ui::Anchor::BottomRight, 3, 2).Add<ui::Label>("huisunum", "0", ui::kSmall);
 }
 

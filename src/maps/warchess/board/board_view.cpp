@@ -177,9 +177,10 @@ void BoardView::SetCenter(GridPos cell, float staySeconds) {
 
     state_.isParsing = true;
     StopScrolling();
-    scrolling_ = view_.Animate((to - from).Length() / kScrollPixelsPerSecond,
-                               [this, from, to](float progress) { FocusOn(ui::Lerp(from, to, progress)); },
-                               [this, staySeconds] { scrolling_ = view_.After(staySeconds, [this] { ScreenMoveOver(); }); });
+    scrolling_ =
+        view_.Animate((to - from).Length() / kScrollPixelsPerSecond,
+                      [this, from, to](float progress) { FocusOn(ui::Lerp(from, to, progress)); },
+                      [this, staySeconds] { scrolling_ = view_.After(staySeconds, [this] { ScreenMoveOver(); }); });
 }
 
 void BoardView::ScreenMoveOver() {

@@ -15,6 +15,8 @@ public:
     void InitZhanqiMap(std::string_view info);
     /// The same, but the view stays where it is.
     void UpdateZhanqiMap(std::string_view info);
+    /// The same from a stored rewind point, without the server.
+    void UpdateZhanqiMap(const ZhanqiTimeLeap& point) { UpdateZhanqiMap(state_.zhanqimap->TextAt(point)); }
     const ZhanqiArmy& AddArmy(std::string_view info);
     /// From the list of every army that stays on the board.
     void UpdateArmies(std::string_view info);

@@ -25,8 +25,10 @@ FightResultPanel::FightResultPanel(ui::Node& screen, core::Game& game, BoardStat
       zhandouresultInter(screen.Add<ui::Popup>("zhandouresultInter", "交战结果")),
       xiangxiinter(zhandouresultInter.Wide().Body().Add<ui::Row>("xiangxiinter").Even()),
       sides_{&xiangxiinter.Add<FightResultSide>(0), &xiangxiinter.Add<FightResultSide>(1)},
-      huifangxiangxifightbtn(zhandouresultInter.Footer().Add<ui::Button>("huifangxiangxifightbtn", "回放", [this] { Huifang(); })),
-      closexiangxifightbtn(zhandouresultInter.Footer().Add<ui::Button>("closexiangxifightbtn", "继续", [this] { CloseHuifangInter(); })) {
+      huifangxiangxifightbtn(
+          zhandouresultInter.Footer().Add<ui::Button>("huifangxiangxifightbtn", "回放", [this] { Huifang(); })),
+      closexiangxifightbtn(zhandouresultInter.Footer().Add<ui::Button>("closexiangxifightbtn", "继续",
+                                                                       [this] { CloseHuifangInter(); })) {
     zhandouresultInter.Footer().MinHeight(ui::theme::kTapSize);
     closexiangxifightbtn.Main();
     huifanginter.Body().Add<ui::Sprite>("swords", "icon/swords").Size(72);

@@ -68,11 +68,12 @@ FightResultSide::FightResultSide(int side)
       advantage_(facts_.Add<AdvantageTag>(Named(""))),
       zhanli(AddCaptioned(facts_, "战力", Named("zhanli"), ui::kSmall)),
       dixingnum(AddCaptioned(facts_, "地形", Named("dixingnum"), ui::kSmall)),
-      shiqibar(AddCaption(*this, "士气", ui::kSmall).Add<ui::ProgressBar>(Named("shiqibar"), ui::ProgressBar::Hue::Gold)),
+      shiqibar(
+          AddCaption(*this, "士气", ui::kSmall).Add<ui::ProgressBar>(Named("shiqibar"), ui::ProgressBar::Hue::Gold)),
       fightinfohpprefs(Add<ui::Group<ZhanqiFightinfoHpPref>>("fightinfohpprefs")) {
     AsColumn(10).Padding(kGap, 10).Skin("skin/plate");
     icon.wjicon.SetMirrored(side == 1);
- shengfu.At(ui::Anchor::BottomRight, 6, 6);
+    shengfu.At(ui::Anchor::BottomRight, 6, 6);
     shiqibar.Grow().Caption().Rename(Named("shiqi"));
     EachFrame([this](float seconds) {
         if (isdeshiqiing) ShowMorale(std::max(shiqibar.Value() - seconds, MoraleOfMen()));

@@ -19,7 +19,11 @@ constexpr int kLastLevelWithHints = 8;
 }  // namespace
 
 PlayerTurn::PlayerTurn(ui::Node& screen, core::Game& game, BoardState& state, BoardView& view, BoardDesk& desk)
-    : fightinfoInter(screen.Add<FightPreview>([this] { SelfAttack(); })), game_(game), state_(state), view_(view), desk_(desk) {
+    : fightinfoInter(screen.Add<FightPreview>([this] { SelfAttack(); })),
+      game_(game),
+      state_(state),
+      view_(view),
+      desk_(desk) {
     view.tokenPressed.Connect([this](ZhanqiArmyManager& token) { OnClickToken(token); });
     view.cellPressed.Connect([this](ZhanqiNodePref& cell) { OnClickCell(cell); });
     view.marginPressed.Connect([this] { ClickBianyuan(); });
@@ -34,7 +38,8 @@ bool PlayerTurn::TakesTaps() const {
 
 ZhanqiArmyManager* PlayerTurn::Mover() const {
     ZhanqiArmyManager* token = state_.currentarmy;
-    return state_.caozuostatus == InputStatus::choosingmovenode && token && token->army->AwaitsOrders() ? token : nullptr;
+    return state_.caozuostatus == InputStatus::choosingmovenode && token && token->army->AwaitsOrders() ? token
+                                                                                                        : nullptr;
 }
 
 void PlayerTurn::SelectNext() {

@@ -11,7 +11,7 @@ namespace {
 
 ui::Column& UnderWheel(ui::Popup& popup) {
     ui::Sprite& wheel = popup.Body().Add<ui::Sprite>("wheel", "icon/bagua").Size(128);
- wheel.Add<ui::Sprite>("hub", "skin/round-jade").Size(76).Add<ui::Label>("glyph", "溯", ui::Font{38, true}).Accent();
+    wheel.Add<ui::Sprite>("hub", "skin/round-jade").Size(76).Add<ui::Label>("glyph", "溯", ui::Font{38, true}).Accent();
     return popup.Body();
 }
 
@@ -64,7 +64,9 @@ void RewindPanel::HuisuNextTurn() {
     huisuturnnum >= PointCount() ? game_.tips.Add("已经是最近一回合") : ShowPoint(huisuturnnum + 1);
 }
 
-void RewindPanel::HuisuLastTurn() { huisuturnnum < 2 ? game_.tips.Add("已经是最早一回合") : ShowPoint(huisuturnnum - 1); }
+void RewindPanel::HuisuLastTurn() {
+    huisuturnnum < 2 ? game_.tips.Add("已经是最早一回合") : ShowPoint(huisuturnnum - 1);
+}
 
 void RewindPanel::ShowPoint(int number) {
     huisuturnnum = number;

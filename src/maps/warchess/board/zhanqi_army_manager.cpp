@@ -149,7 +149,8 @@ void ZhanqiArmyManager::PlayResAnim(std::string tip) {
 
 void ZhanqiArmyManager::PlayEffect(std::string_view name, ui::Action done) {
     std::vector<std::string> frames;
-    for (int frame = 1; frame <= kEffectFrames; ++frame) frames.push_back(ui::picture::Effect(name, frame, kEffectFrames));
+    for (int frame = 1; frame <= kEffectFrames; ++frame)
+        frames.push_back(ui::picture::Effect(name, frame, kEffectFrames));
     auto& guangxiao = Add<ui::FrameAnimation>("guangxiao").Size(90).At(ui::Anchor::Centre);
     guangxiao.Play(std::move(frames), kEffectFramesPerSecond, [&guangxiao, done = std::move(done)] {
         guangxiao.Destroy();

@@ -22,7 +22,8 @@ struct Lesson {
     int map, army;
     std::string_view name;
 };
-constexpr Lesson kLessons[] = {{1, 1, "战旗战斗引导一"}, {3, 3, "战旗战斗引导二"}, {4, 3, "战旗战斗引导三"}, {5, 4, "战旗战斗引导四"}};
+constexpr Lesson kLessons[] = {
+    {1, 1, "战旗战斗引导一"}, {3, 3, "战旗战斗引导二"}, {4, 3, "战旗战斗引导三"}, {5, 4, "战旗战斗引导四"}};
 
 }  // namespace
 

@@ -39,7 +39,10 @@ void ZhanqiNodePref::UpdateShow() {
     if (node.GetDxingxishu() > 0) AddHalo();
     if (!IsOneOf(node.nodetypename, "平原", "大江", "")) AddLabel(look.label.a > 0 ? look.label : kParchmentText);
     if (look.defence.a > 0) {
-        Add<ui::Sprite>("deftag", "icon/shield").Size(11).At(ui::Anchor::TopLeft, 2, 2).Tinted(look.defence.Mixed(kWhite, 0.3f));
+        Add<ui::Sprite>("deftag", "icon/shield")
+            .Size(11)
+            .At(ui::Anchor::TopLeft, 2, 2)
+            .Tinted(look.defence.Mixed(kWhite, 0.3f));
     }
     if (look.rest) Add<ui::Sprite>("restag", "icon/plus").Size(11).At(ui::Anchor::TopRight, -2, 2).Tinted(kJade);
 }
@@ -48,7 +51,9 @@ void ZhanqiNodePref::AddLabel(Colour colour) {
     const bool light = IsLight(colour);
     ui::Stack& pill = Add<ui::Stack>("pill").At(ui::Anchor::Bottom, 0, -2).Height(15).Padding(3, 0);
     pill.Add<ui::Sprite>("paper", "skin/tag").Fill().Tinted(light ? kInk : kParchment);
-    pill.Add<ui::Label>("label", node.nodetypename, ui::kSmall).OneLine().Ink(light ? colour.Mixed(kWhite, 0.25f) : colour);
+    pill.Add<ui::Label>("label", node.nodetypename, ui::kSmall)
+        .OneLine()
+        .Ink(light ? colour.Mixed(kWhite, 0.25f) : colour);
 }
 
 void ZhanqiNodePref::AddHalo() {

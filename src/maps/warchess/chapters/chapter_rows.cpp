@@ -1,5 +1,6 @@
 #include "maps/warchess/chapters/chapter_rows.h"
 
+#include "maps/warchess/board/captioned.h"
 #include "maps/warchess/chapters/chapter_rules.h"
 #include "maps/warchess/chapters/hero_story.h"
 #include "ui/art/pictures.h"
@@ -27,13 +28,6 @@ void ShowScenery(ui::Sprite& scenery, std::string_view name, bool open) {
 
 ui::Label& AddNumber(ui::Sprite& scenery, std::string name) {
     return scenery.Add<ui::Label>(std::move(name), ui::kStrong).Outlined().OneLine();
-}
-
-/// A caption and the label of its value, in a row.
-ui::Label& AddTally(ui::Node& column, std::string_view caption, std::string name) {
-    ui::Row& row = column.Add<ui::Row>().Gap(ui::theme::kTight).Justify(ui::Align::Centre);
-    row.Add<ui::Label>("caption", caption, ui::kCaption).Muted();
-    return row.Add<ui::Label>(std::move(name), ui::kCaption);
 }
 
 ui::Label& AddStarTotal(ui::Node& column) {
@@ -91,7 +85,7 @@ ZhanqiYXZZhangPref::ZhanqiYXZZhangPref()
       zhangename(Add<ui::Label>("zhangename", ui::kStrong).Grow().OneLine()),
       chengjiuandstar(Add<ui::Column>("chengjiuandstar").Gap(ui::theme::kTight).Items(ui::Align::Centre)),
       stars(chengjiuandstar.Add<ui::Stars>("stars", 22)),
-      cjnum(AddTally(chengjiuandstar, "成就", "cjnum")),
+      cjnum(AddCaptioned(chengjiuandstar, "成就", "cjnum")),
       locker(Add<ui::Sprite>("locker", "icon/lock").Size(24)) {}
 
 void ZhanqiYXZZhangPref::UpdateShow(std::shared_ptr<ZhanqiYXZZhang> chapter, int pid) {

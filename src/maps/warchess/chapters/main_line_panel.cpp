@@ -113,6 +113,8 @@ void MainLinePanel::EnterZhanqiChuzhan(int mapid) {
     game_.channel.SetAction2000("zhanqichuzhan", game_.state.targetid);
 }
 
+void MainLinePanel::OnClickZhanqiTest() { game_.channel.SetAction2000("enterzhanqimap", "1"); }
+
 void MainLinePanel::StartChapter(int chapter, bool withTutorial) {
     EnterZhanqiChuzhan(chapter);
     const std::string_view tutorial = LineUpTutorial(chapter);

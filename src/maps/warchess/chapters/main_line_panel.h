@@ -29,6 +29,9 @@ public:
     void OnClickZhanqiZhuxianZhang();
     /// Asks for the line-up of that chapter.
     void EnterZhanqiChuzhan(int mapid);
+    void EnterZhanqiChuzhan1() { EnterZhanqiChuzhan(1); }
+    /// Enters the first board without a line-up.
+    void OnClickZhanqiTest();
 
     ui::Page& zhanqizhuxianInter;
 

@@ -10,7 +10,7 @@ FightReport::FightReport(std::string_view info) {
     for (int index = 0; index < kMen; ++index) men.emplace_back(units.View(index));
     for (const std::string& text : SplitNonEmpty(fields.View(1), '=')) {
         const Fields pairs(text, '_');
-        for (int index = 0; Strength& man : frames.emplace_back()) {
+        for (int index = 0; Strength & man : frames.emplace_back()) {
             pairs.Cut(index++, ' ').ReadFrom(0, man.hpmaxnow, man.hpnow);
         }
     }

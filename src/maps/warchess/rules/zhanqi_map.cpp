@@ -4,6 +4,7 @@
 
 #include "base/lookup.h"
 #include "maps/warchess/rules/record_lists.h"
+#include "maps/warchess/rules/zhanqi_action.h"
 
 namespace kw::maps {
 namespace {
@@ -55,10 +56,7 @@ void ZhanqiMap::Generate(std::string_view info) {
     fields.ReadFrom(2, mapwidth, mapheight);
     BuildGrid(kMostGeneratedCells);
     for (ZhanqiNode& node : nodes) node.UpdateType(fields.View(4));
-    for (const std::string& text : SplitNonEmpty(fields.View(5), ',')) {
-        const ZhanqiNode changed = ZhanqiNode::FromRewindText(text);
-        At(changed.pos).UpdateType(changed.nodetypename);
-    }
+    for (const std::string& text : SplitNonEmpty(fields.View(5), ',')) UpdateNode(text);
     const Fields centre = fields.Cut(1, '.');
     cx = std::min(std::max(centre.Int(0), 2), mapwidth - 3);
     cy = std::min(std::max(centre.Int(1), 5), mapheight - 6);
@@ -67,6 +65,19 @@ void ZhanqiMap::Generate(std::string_view info) {
 std::string ZhanqiMap::ToStr() const {
     return fmt::format("{};{};{};{};{};{};{}", id, mapwidth, mapheight, cx, cy, JoinRecords(nodes, '='),
                        JoinRecords(armys, '#'));
+}
+
+std::string ZhanqiMap::TextAt(const ZhanqiTimeLeap& point) const {
+    ZhanqiMap earlier(ToStr());
+    for (const std::string& text : point.nodes) earlier.UpdateNode(text);
+    earlier.armys.clear();
+    for (const std::string& text : point.armys) earlier.AddArmy(text);
+    return earlier.ToStr();
+}
+
+void ZhanqiMap::UpdateNode(std::string_view rewindText) {
+    const ZhanqiNode changed = ZhanqiNode::FromRewindText(rewindText);
+    At(changed.pos).UpdateType(changed.nodetypename);
 }
 
 ZhanqiNode& ZhanqiMap::At(GridPos pos) {

@@ -7,6 +7,8 @@
 
 namespace kw::maps {
 
+struct ZhanqiTimeLeap;
+
 /// A war-chess board: a full grid of cells and the armies on them. Whatever is malformed, or names a cell or an army
 /// that is not there, throws MalformedText and changes nothing.
 class ZhanqiMap {
@@ -20,6 +22,8 @@ public:
     /// Fills an empty map from "id|x.y|width|height|terrain|x.y_terrain,x.y_terrain…".
     void Generate(std::string_view info);
     std::string ToStr() const;
+    /// The text of this board as it stood at a rewind point.
+    std::string TextAt(const ZhanqiTimeLeap& point) const;
 
     ZhanqiNode& At(GridPos pos);
     /// The first army of that id; the second form throws when there is none.
@@ -47,6 +51,7 @@ private:
     /// Makes the cells, of which there may be that many at most.
     void BuildGrid(int mostCells);
     void ReadCells(const Fields& cells);
+    void UpdateNode(std::string_view rewindText);
 };
 
 }  // namespace kw::maps
