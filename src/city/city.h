@@ -27,9 +27,14 @@ namespace kw::city {
 class BonusList;
 class Collection;
 class ComposePanel;
+class EventsPanel;
 class GatheringPlace;
+class HanshibaozangManager;
 class Hub;
+class LimitedEvents;
 class MailPanel;
+class QiandaoManager;
+class RankingPanel;
 class TanchuangManager;
 
 /// The hub and its pages.
@@ -43,6 +48,11 @@ struct City {
     const std::unique_ptr<BonusList> bonuses;
     const std::unique_ptr<TanchuangManager> popups;
     const std::unique_ptr<GatheringPlace> gathering;
+    const std::unique_ptr<RankingPanel> rankings;
+    const std::unique_ptr<EventsPanel> events;
+    const std::unique_ptr<QiandaoManager> signIn;
+    const std::unique_ptr<HanshibaozangManager> treasure;
+    const std::unique_ptr<LimitedEvents> limitedEvents;
     const std::unique_ptr<ComposePanel> compose;
     const std::unique_ptr<MailPanel> mail;
 };

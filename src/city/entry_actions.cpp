@@ -3,8 +3,12 @@
 #include "campaigns/campaigns.h"
 #include "city/economy/bonus_list.h"
 #include "city/economy/gathering_place.h"
+#include "city/events/events_panel.h"
+#include "city/events/hanshibaozang_manager.h"
+#include "city/events/qiandao_manager.h"
 #include "city/hub/hub.h"
 #include "city/mail/mail_panel.h"
+#include "city/rankings/ranking_panel.h"
 #include "city/settings/tanchuang_manager.h"
 #include "core/channel/kw_game_manager.h"
 #include "core/shell/game.h"
@@ -61,8 +65,12 @@ void ConnectEntries(City& city, core::Game& game, generals::Generals& generals, 
     hub.dispatch.OnTap([] {});
 
     // Events.
-    hub.events.OnTap([] {});
-    hub.rankings.OnTap([] {});
+    hub.events.OnTap([&] { city.events->Huodong(); });
+    city.events->LeadTo("kachi", [&] { hub.zhaomubtn.Tap(); });
+    city.events->LeadTo("baozang", [&] { city.treasure->OnClickHanshiBaozang(); });
+    city.events->LeadTo("qiandao", [&] { city.signIn->OnClickQiandao(); });
+    city.events->LeadTo("yingxiong", [&] { game.navigator.OnClickYindaoTask(); });
+    hub.rankings.OnTap([&] { city.rankings->Paihang(); });
     hub.yingxiongqichengbtn.OnTap([&] { game.channel.SetAction2000("openyingxiongqicheng"); });
 
     // The story and the console.

@@ -32,6 +32,8 @@ struct Navigator : PortSet {
     // city/
     /// Refreshes the city's badges and collects its income.
     Port<void()> Shoucheng{*this, "Shoucheng"};
+    /// The limited-time activities; leaving them calls the action.
+    Port<void(std::function<void()> backToDeparture)> OpenXianshihuodong{*this, "OpenXianshihuodong"};
 
     // story/
     /// Shows the story dialogue of that id; an unknown id opens nothing.
