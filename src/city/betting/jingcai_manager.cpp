@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "base/lookup.h"
 #include "city/betting/intelligence_page.h"
 #include "core/channel/kw_game_manager.h"
 #include "core/shell/game.h"
@@ -11,6 +12,7 @@
 #include "core/state/kw_manager.h"
 #include "core/widgets/portrait.h"
 #include "core/widgets/resource_bar.h"
+#include "ui/art/pictures.h"
 #include "ui/widgets.h"
 
 namespace kw::city {
@@ -47,13 +49,22 @@ JingcaiManager::JingcaiManager(core::Game& game, ui::Node& parent)
       })) {
     jingcaimain.Body().Add<core::ResourceBar>(game.state);
     AddTeam(blue_, Bet::kBlue, "蓝方");
-    jingcaimain.Body().Add<ui::Sprite>("versus", "icon/swords").Size(40);
+    AddField();
     AddTeam(red_, Bet::kRed, "红方");
     AddBetViews();
 
     game.channel.OnReply("jingcaisure", [this](const core::Reply& reply) {
         reply.actionstatus == 0 ? JingcaiSureOver(reply.pstr) : game_.tips.Add(reply.pstr);
     });
+}
+
+void JingcaiManager::AddField() {
+    ui::Stack& field =
+        jingcaimain.Body().Add<ui::Stack>("field").Grow().Clipped().Skin(ui::picture::Background("dusk"));
+    field.Add<ui::Sprite>("versus", "icon/swords").Size(56);
+    blue_.champion = &field.Add<ui::Sprite>("champion").Width(176).At(ui::Anchor::Bottom, -100);
+    red_.champion = &field.Add<ui::Sprite>("champion").Width(176).At(ui::Anchor::Bottom, 100);
+    red_.champion->SetMirrored(true);
 }
 
 void JingcaiManager::AddTeam(Team& team, int number, std::string_view title) {
@@ -73,7 +84,7 @@ void JingcaiManager::AddTeam(Team& team, int number, std::string_view title) {
 }
 
 void JingcaiManager::AddBetViews() {
-    ui::Plate& bet = jingcaimain.Body().Add<ui::Plate>().Fretted().Grow().Justify(ui::Align::Centre);
+    ui::Plate& bet = jingcaimain.Body().Add<ui::Plate>().Fretted().Height(146).Justify(ui::Align::Centre);
     yazhuqian = &bet.Add<ui::Column>("yazhuqian").Gap(ui::theme::kTight);
     yazhuqianchoosevic =
         AddChoice(*yazhuqian, "预测胜方", "ChangeChoosevic", "yazhuqianchoosevic", [this] { ChangeChoosevic(); });
@@ -124,6 +135,8 @@ void JingcaiManager::UpdateJingcai(const core::Reply& reply) {
 
 void JingcaiManager::ShowTeam(Team& team, std::vector<core::ZhandouWujiang> units) {
     team.units = std::move(units);
+    const auto* first = ElementAt(team.units, 0);
+    team.champion->SetPicture(first ? ui::picture::Figure(first->name, first->pro) : "");
     team.names->DestroyChildren();
     for (const core::ZhandouWujiang& unit : team.units) {
         ui::Column& place = team.names->Add<ui::Column>().Gap(2);

@@ -31,9 +31,11 @@ private:
     struct Team {
         std::vector<core::ZhandouWujiang> units;
         ui::Node* names = nullptr;
+        ui::Sprite* champion = nullptr;
         ui::Label* gold = nullptr;
     };
 
+    void AddField();
     void AddTeam(Team& team, int number, std::string_view title);
     void AddBetViews();
     static void ShowTeam(Team& team, std::vector<core::ZhandouWujiang> units);

@@ -34,7 +34,7 @@ LimitedEvents::LimitedEvents(core::Game& game)
 
 void LimitedEvents::AddBettingBanner() {
     ui::Stack& field =
-        xianshihuodongmain.Top().Add<ui::Stack>("field").Height(520).Skin(ui::picture::Battlefield("dusk"));
+        xianshihuodongmain.Top().Add<ui::Stack>("field").Height(560).Clipped().Skin(ui::picture::Battlefield("dusk"));
     field.Add<ui::Sprite>("blue", ui::picture::Figure("关羽", "骑")).Width(260).At(ui::Anchor::Bottom, -92, -40);
     field.Add<ui::Sprite>("red", ui::picture::Figure("吕布", "骑"))
         .Width(260)

@@ -49,7 +49,7 @@ EventsPanel::EventsPanel(core::Game& game, HubBadges& badges)
       chongzhihuikuiInter(sheet_.Add<ui::Column>("chongzhihuikuiInter").Grow()),
       currentchongzhi(AddTotal(chongzhihuikuiInter)),
       chongzhihuikuiGrid(chongzhihuikuiInter.Add<ui::List<ChongzhihuikuiPref>>("chongzhihuikuiGrid")),
-      huodongdescInter(sheet_.Add<ui::Parchment>("huodongdescInter").Grow()),
+      huodongdescInter(sheet_.Add<ui::Parchment>("huodongdescInter").Grow().MaxHeight(260)),
       huodongdesc(huodongdescInter.Add<ui::ScrollView>("text").Content().Add<ui::Label>("huodongdesc")) {
     huodongGrid.OnPick([this](HuodongPref& row) { OnClick(row); });
     game.channel.OnReply("chongzhihuikuiget", [this](const core::Reply& reply) {

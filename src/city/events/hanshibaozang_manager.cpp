@@ -87,7 +87,8 @@ void HanshibaozangManager::UpdateShow(const core::UserHanshiBaozang& uhb) {
     ceng->SetText(fmt::format("{}层", uhb.ceng));
     date->SetText(uhb.desc);
     djiang->SetText(uhb.dajiang);
-    portrait_->UpdateShow(uhb.dajiang);
+    const auto held = game_.state.GetWujiangByName(uhb.dajiang);
+    portrait_->UpdateShow(uhb.dajiang, held ? held->pro : "");
     baozangs->Show(uhb.baozangs | std::views::take(kChestsPerFloor), game_.channel);
 }
 
