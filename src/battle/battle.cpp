@@ -3,6 +3,7 @@
 #include "battle/lineup/chuzhanzhunbei_manager.h"
 #include "battle/lineup/launch_replies.h"
 #include "battle/lineup/profession_charts.h"
+#include "battle/playback/zhandou_manager.h"
 #include "battle/reports/replay_replies.h"
 #include "battle/result/zhandou_result_manager.h"
 
@@ -11,7 +12,8 @@ namespace kw::battle {
 Battle::Battle(core::Game& game, generals::Generals&, maps::Maps&, campaigns::Campaigns&, social::Social&, city::City&)
     : charts(std::make_unique<ProfessionCharts>(game)),
       lineUp(std::make_unique<ChuzhanzhunbeiManager>(game)),
-      result(std::make_unique<ZhandouResultManager>(game)) {
+      result(std::make_unique<ZhandouResultManager>(game)),
+      playback(std::make_unique<ZhandouManager>(game)) {
     FollowLaunches(game, *lineUp);
     FollowReplays(game);
 }

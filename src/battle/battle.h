@@ -30,6 +30,7 @@ namespace kw::battle {
 
 class ChuzhanzhunbeiManager;
 class ProfessionCharts;
+class ZhandouManager;
 class ZhandouResultManager;
 
 /// The line-up, the playback, results and replays.
@@ -41,6 +42,7 @@ struct Battle {
     const std::unique_ptr<ProfessionCharts> charts;       // battle/lineup/profession_charts.h
     const std::unique_ptr<ChuzhanzhunbeiManager> lineUp;  // battle/lineup/chuzhanzhunbei_manager.h
     const std::unique_ptr<ZhandouResultManager> result;   // battle/result/zhandou_result_manager.h
+    const std::unique_ptr<ZhandouManager> playback;       // battle/playback/zhandou_manager.h
 };
 
 }  // namespace kw::battle

@@ -45,6 +45,10 @@ struct BattlePort : PortSet {
     Signal<> backFromMap;
     /// After that, unless a team's page was open: the open storyline, relic or shrine page is stale.
     Signal<> stagesStale;
+    /// The replay of a battle against an ancient beast has ended: its guide should show again.
+    Signal<> beastReplayEnded;
+    /// A story battle left a tip for the end of the dialogue that it opened.
+    Signal<std::string_view> storyTipDeferred;
     /// Returns an open dungeon-team page to its main screen, and tells whether there was one. social/ connects it.
     Port<bool()> ReturnToTeam{*this, "ReturnToTeam"};
 };

@@ -1,0 +1,115 @@
+#include "battle/playback/field/puppet.h"
+
+#include <numbers>
+
+#include "base/lookup.h"
+#include "core/records/zhandou_wujiang.h"
+#include "core/widgets/figure_frames.h"
+
+namespace kw::battle {
+namespace {
+
+using ui::picture::Motion;
+
+constexpr std::string_view kAncientBosses[] = {"白虎", "青龙", "朱雀", "玄武", "祝融", "女娲", "蚩尤", "盘古"};
+constexpr float kOrdinaryScale = 0.7f, kAncientScale = 0.98f;
+constexpr float kOnFoot = 134, kOnHorseback = 148;
+
+constexpr float kFlinchSeconds = 0.3f, kRecoil = 9, kFallSeconds = 0.5f, kFallDegrees = 80, kGhostOpacity = 0.4f;
+constexpr Colour kWound{1, 0.35f, 0.3f}, kShieldLight{0.55f, 0.85f, 1};
+
+}  // namespace
+
+Puppet::Puppet(core::ZhandouWujiang& unit, bool facesLeft)
+    : Widget("puppet"),
+      figure(unit.GetZdWjQuanshen()),
+      atkcount(core::AttackFrameCount(figure)),
+      isshangguboss(IsIn(figure, kAncientBosses)),
+      profession_(unit.pro),
+      mancount(core::IdleFrameCount(figure)),
+      forward_(facesLeft ? -1 : 1),
+      scale_(isshangguboss ? kAncientScale : kOrdinaryScale),
+      tallness_(scale_ * (unit.pro == "骑" ? kOnHorseback : kOnFoot)),
+      imageg(Add<ui::Stack>("imageg").Size(0)),
+      wjimage(imageg.Add<ui::Sprite>("wjimage")),
+      shield_(AddOverChest("skin/halo", tallness_).Tinted(kShieldLight).Hidden()) {
+    const ui::Extent size = ui::picture::kFigureSize * scale_;
+    Size(0);
+    wjimage.Size(size.width, size.height).PlaceAt({0, size.height / 2 - ui::picture::kFigureFeet.y * scale_});
+    wjimage.SetMirrored(facesLeft);
+    shield_.SetOpacity(0.55f);
+    // Each starts at another point of the cycle, so that an army does not breathe as one.
+    Breathe(static_cast<float>(unit.poscode) * 0.37f);
+}
+
+ui::Sprite& Puppet::AddOverChest(std::string picture, float side) {
+    return Add<ui::Sprite>("", std::move(picture)).Size(side).PlaceAt({0, -tallness_ / 2});
+}
+
+void Puppet::Breathe(float cycles) {
+    manTimer = std::fmod(manTimer + cycles, 1.0f);
+    ShowFrame(Motion::kIdle, 1 + static_cast<int>(manTimer * static_cast<float>(mancount)), mancount);
+}
+
+void Puppet::ShowAttackFrame(int frame) { ShowFrame(Motion::kAttack, frame, atkcount); }
+
+void Puppet::ShowFrame(Motion motion, int frame, int frames) {
+    if (std::exchange(shownFrame_, {motion, frame}) == std::pair{motion, frame}) return;
+    wjimage.SetPicture(ui::picture::Figure(figure, profession_, motion, std::min(frame, frames), frames));
+}
+
+void Puppet::Tick(float seconds) {
+    flinch_ = std::max(flinch_ - seconds / kFlinchSeconds, 0.0f);
+    chargeTime_ = charging_ ? chargeTime_ + seconds : 0;
+    const float light = 1 - 0.7f * std::abs(std::sin(chargeTime_ * std::numbers::pi_v<float>));
+    wjimage.SetTint(Colour{light, light, light}.Mixed(kWound, flinch_));
+    wjimage.SetOffset({-forward_ * kRecoil * flinch_, 0});
+}
+
+void Puppet::SetCharging(bool charging) { charging_ = charging; }
+
+void Puppet::Flinch(bool critical) {
+    flinch_ = 1;
+    ui::Sprite& slash = AddOverChest("icon/slash", critical ? 84 : 60);
+    slash.SetMirrored(forward_ > 0);
+    if (critical) slash.SetTint(ui::theme::kGoldLight);
+    const auto fade = [&slash](float progress) { slash.SetOpacity(1 - progress * progress); };
+    slash.Animate(kFlinchSeconds, fade, [&slash] { slash.Destroy(); });
+}
+
+void Puppet::Radiate(Colour colour) {
+    ui::Sprite& ring = AddOverChest("skin/ring", 90).Tinted(colour);
+    const auto spread = [&ring](float progress) {
+        ring.SetScale(0.3f + std::sqrt(progress));
+        ring.SetOpacity(1 - progress);
+    };
+    spread(0);
+    ring.Animate(0.5f, spread, [&ring] { ring.Destroy(); });
+}
+
+void Puppet::Pose(float fallen) {
+    imageg.SetRotation(-forward_ * kFallDegrees * fallen * fallen);
+    imageg.SetOpacity(1 - fallen * fallen);
+    wjimage.SetShown(fallen < 1);
+}
+
+void Puppet::Fall(bool atOnce) {
+    posing_.Cancel();
+    shield_.Hide();
+    if (atOnce) return Pose(1);
+    posing_ = Animate(kFallSeconds, [this](float progress) { Pose(progress); });
+}
+
+void Puppet::Rise() {
+    posing_.Cancel();
+    posing_ = Animate(kFallSeconds, [this](float progress) { Pose(1 - progress); });
+    Radiate(ui::theme::kGoldLight);
+}
+
+void Puppet::ShowGhost(bool shown) {
+    posing_.Cancel();
+    Pose(shown ? 0 : 1);
+    if (shown) imageg.SetOpacity(kGhostOpacity);
+}
+
+}  // namespace kw::battle

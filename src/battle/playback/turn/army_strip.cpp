@@ -1,0 +1,40 @@
+#include "battle/playback/turn/army_strip.h"
+
+#include "battle/playback/field/field.h"
+#include "ui/art/pictures.h"
+#include "ui/painter.h"
+#include "ui/widgets/boxes.h"
+
+namespace kw::battle {
+namespace {
+
+using namespace ui::theme;
+
+constexpr float kSide = 56, kPitch = 63, kBarHeight = 9;
+
+void PaintGeneral(ui::Painter& painter, Figure& figure, bool acting, ui::Point corner) {
+    const ui::Rect face{corner.x, corner.y, kSide, kSide}, bar{corner.x, face.Bottom() + kTight, kSide, kBarHeight};
+    const std::string portrait = ui::picture::Portrait(figure.zdwj.GetZdWjQuanshen(), figure.zdwj.pro);
+    painter.Picture(portrait, face.Inset(2, 2), {.tint = figure.IsDead() ? Colour{0.3f, 0.3f, 0.3f} : kWhite});
+    painter.Picture("skin/rim", face, {.tint = acting ? kGoldLight : kGoldDark});
+    painter.Picture("skin/bar-track", bar);
+    painter.Picture("skin/bar-jade", bar.Inset(1.5f, 1.5f), {.share = figure.TroopBar()});
+}
+
+}  // namespace
+
+ui::Node& AddArmyStrip(ui::Node& parent, const Field& field) {
+    const auto paint = [&field](ui::Painter& painter, ui::Extent size) {
+        std::vector<Figure*> army = field.wujiangs;
+        std::erase_if(army, [](const Figure* figure) { return figure->feet.x > ui::kScreen.Centre().x; });
+        const float width = kPitch * static_cast<float>(army.size() - 1) + kSide;
+        ui::Point corner{(size.width - width) / 2, (size.height - kSide - kBarHeight - kWide) / 2};
+        for (Figure* figure : army) {
+            PaintGeneral(painter, *figure, figure == field.nwj, corner);
+            corner.x += kPitch;
+        }
+    };
+    return parent.Add<ui::Canvas>("army", paint).Fill();
+}
+
+}  // namespace kw::battle
