@@ -6,16 +6,20 @@
 #include "battle/playback/zhandou_manager.h"
 #include "battle/reports/replay_replies.h"
 #include "battle/result/zhandou_result_manager.h"
+#include "maps/maps.h"
+#include "maps/warchess/war_chess.h"
 
 namespace kw::battle {
 
-Battle::Battle(core::Game& game, generals::Generals&, maps::Maps&, campaigns::Campaigns&, social::Social&, city::City&)
+Battle::Battle(core::Game& game, generals::Generals&, maps::Maps& maps, campaigns::Campaigns&, social::Social&,
+               city::City&)
     : charts(std::make_unique<ProfessionCharts>(game)),
       lineUp(std::make_unique<ChuzhanzhunbeiManager>(game)),
       result(std::make_unique<ZhandouResultManager>(game)),
       playback(std::make_unique<ZhandouManager>(game)) {
     FollowLaunches(game, *lineUp);
     FollowReplays(game);
+    playback->end.warChessReplayEnded.Connect([&maps] { maps.warChess->board.fightResult.CloseHuifangInter(); });
 }
 
 Battle::~Battle() = default;

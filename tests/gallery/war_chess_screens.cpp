@@ -45,6 +45,14 @@ TOUR(WarChessBoard, Player()) {
     Shoot(client, "huisusure", 2, "warchess-defeat");
 }
 
+TOUR(FirstBoard, Player::Guest().Name("少侠")) {
+    client.Features().maps.warChess->mainLine.OpenZhanqiZhuxian();
+    client.Tap("OnClickZhanqiZhuxianZhang");
+    client.Tap("chuzhanbtn");
+    PlayOn(client);
+    client.Shot("warchess-first-board");
+}
+
 TOUR(HeroStories, Player()) {
     client.Tap("OpenZhanqiYXZ");
     client.Shot("warchess-volumes");

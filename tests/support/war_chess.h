@@ -15,11 +15,13 @@ inline void TapCell(Client& client, int x, int y) {
     client.Wait(0.8);
 }
 
-/// Taps through dialogue and fight results until the board waits for the player, or the target is shown.
+/// Taps through dialogue and fight results until the board waits for the player or is over, or else until the target
+/// is shown.
 inline void PlayOn(Client& client, std::string_view target = "") {
     constexpr int kMostSteps = 600;
     for (int step = 0; step < kMostSteps; ++step) {
-        if (target.empty() ? BoardOf(client).IsIdle() : client.IsShown(target)) return client.Wait(0.2);
+        const bool atRest = BoardOf(client).IsIdle() || client.IsShown("zhandouresult");
+        if (target.empty() ? atRest : client.IsShown(target)) return client.Wait(0.2);
         for (const char* name : {"diainter", "closexiangxifightbtn", "centershowcj", "centershowstarnum"}) {
             if (client.IsShown(name)) client.Tap(name);
         }

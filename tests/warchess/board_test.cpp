@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/channel/kw_game_manager.h"
+#include "core/shell/navigator.h"
 #include "core/shell/screens.h"
 #include "core/shell/tutorial_port.h"
 #include "core/state/kw_manager.h"
@@ -27,6 +28,16 @@ Client OnPlain(const Player& player = Player(), int width = 7, int height = 11) 
     auto client = Enter(player);
     client.Server().Always(kWord, sandbox::Reply());
     BoardOf(client).OpenZhanqi("initmap>" + MapText(width, height, kArmies) + ">1$$statuschange>>1$");
+    PlayOn(client);
+    return client;
+}
+
+/// At the first turn of the sandbox's board for later chapters.
+Client AtTheRiver() {
+    auto client = Enter();
+    client.Game().navigator.OpenZhanqiZhuxian();
+    client.Tap("OnClickZhanqiZhuxianZhang");
+    client.Tap("chuzhanbtn");
     PlayOn(client);
     return client;
 }
@@ -83,12 +94,39 @@ TEST(WarChessChapter, ANewGuestWinsTheFirstChapter) {
     EXPECT_EQ(client.Text("zhanqizhuxianzhangjieindex"), "第二章");
 }
 
-TEST(WarChessChapter, RewindsToTheStartOfAnEarlierTurn) {
-    auto client = Enter();
-    client.Features().maps.warChess->mainLine.EnterZhanqiChuzhan(20);
-    client.Settle();
-    client.Tap("chuzhanbtn");
+TEST(WarChessChapter, AVeteranFightsABattleWatchesAReplayAndWins) {
+    auto client = AtTheRiver();
+    TapCell(client, 3, 7);
+    client.Tap("SelfAttack");
+    client.Wait(0.1);
+    EXPECT_TRUE(client.IsShown("zhanlabel")) << "the battle waits for the clash";
+    client.WaitUntilShown("zhandou");
+    client.WaitUntilShown("zhanqi");
+    client.Wait(0.1);
     PlayOn(client);
+    EXPECT_FALSE(client.Shows("程远志"));
+
+    client.Tap("TurnOver");
+    client.WaitUntilShown("huifangxiangxifightbtn");
+    client.Tap("huifangxiangxifightbtn");
+    EXPECT_TRUE(client.IsShown("zhandou"));
+    client.WaitUntilShown("zhanqi");
+    EXPECT_FALSE(client.IsShown("zhandouresultInter"));
+
+    for (int order = 0; order < 20 && !client.IsShown("zhandouresult"); ++order) {
+        PlayOn(client);
+        if (client.IsShown("fighttag")) {
+            client.TapAt(client.Find("fighttag").Bounds().Centre());
+            client.WaitUntilShown("fightinfoInter");
+        }
+        if (!client.IsShown("zhandouresult")) client.Tap(client.IsShown("fightinfoInter") ? "SelfAttack" : "daijibtn");
+    }
+    EXPECT_TRUE(client.IsShown("zhandouresult"));
+    EXPECT_EQ(client.Game().state.GetJiluNum("进度"), 20);
+}
+
+TEST(WarChessChapter, RewindsToTheStartOfAnEarlierTurn) {
+    auto client = AtTheRiver();
     TapCell(client, 2, 4);
     client.Tap("daijibtn");
     PlayOn(client);
@@ -192,21 +230,6 @@ TEST(WarChessStream, AnAnswerWaitsForAClosedGate) {
     client.Tap("OnClickZhanqiShezhi");
     client.Tap("ZhanqiChetui");
     EXPECT_TRUE(client.Game().screens.kwgame.IsShown());
-}
-
-TEST(WarChessStream, ABattleWaitsForTheQueuedActions) {
-    auto client = OnPlain();
-    core::Screens& screens = client.Game().screens;
-    screens.zhandou.WhenShown([&] { screens.zhandou.Hide(); });
-    client.Server().Restore(kWord);
-    client.Server().Once(kWord, sandbox::Reply().Pstr("battle").Pstr(2, "opening").Pstr(3, "dead>3>1"));
-    client.Tap("daijibtn");
-    client.Wait(0.3);
-    EXPECT_TRUE(screens.zhanqi.IsShown());
-    EXPECT_FALSE(client.IsShown("daijibtn"));
-    client.Wait(0.5);
-    EXPECT_FALSE(screens.zhanqi.IsShown());
-    EXPECT_EQ(client.Game().state.zhandoustr, "battle");
 }
 
 TEST(WarChessStream, ADefeatOffersARewindOnlyWhileOneIsLeft) {

@@ -52,7 +52,9 @@ void Referee::Emit(std::string_view type, std::string_view content, int id) {
 void Referee::Reply() {
     Kept("turn") = fmt::format("{},{},{},{}", turn_, rewinds_, side_, asked_);
     Kept("armies") = board_.Save();
-    call_.reply.Status(kActionsStatus).Pstr(Join(actions_, "$"));
+    const bool opensBattle = !call_.reply.Get("pstr").empty();
+    opensBattle ? call_.reply.Pstr(3, Join(actions_, "$"))
+                : call_.reply.Status(kActionsStatus).Pstr(Join(actions_, "$"));
 }
 
 void Referee::Carry(const Command& order) {
@@ -62,8 +64,11 @@ void Referee::Carry(const Command& order) {
     if (name == "playermoveanddaiji") Halt(board_.ById(third), first, second);
     if (name == "moveandattack") {
         Halt(board_.ById(first), second, third);
-        Fight(board_.ById(first), board_.ById(order.Number(4)));
+        Army& defender = board_.ById(order.Number(4));
+        if (IsDuel(defender)) return BeginDuel(board_.ById(first), defender);
+        Fight(board_.ById(first), defender);
     }
+    if (name == "getmsg") ClearTheFallen({&board_.armies.back()});
     if (name == "move" || name == "fanweiattack") {
         Emit("move", fmt::format("{}*{}*{}", first, second, asked_));
         Halt(board_.ById(asked_), first, second);
@@ -98,7 +103,19 @@ void Referee::Fight(Army& attacker, Army& defender) {
     const int outcome = theirs.strength == 0 ? 1 : ours.strength == 0 ? 0 : 2;
     Emit("zhan", fmt::format("{}*{}", attacker.id, defender.id));
     Emit("beattackresult", fmt::format("{}*{}*{}*0,0", men, Join(frames, "="), outcome));
-    for (const Army* army : {&attacker, &defender}) {
+    ClearTheFallen({&attacker, &defender});
+}
+
+bool Referee::IsDuel(const Army& defender) const { return board_.id != 1 && &defender == &board_.armies.back(); }
+
+void Referee::BeginDuel(const Army& attacker, Army& defender) {
+    defender.strength = 0;
+    Emit("zhan", fmt::format("{}*{}", attacker.id, defender.id));
+    call_.reply.Pstr(call_.Text("battle_start_zhanqi")).Pstr(2, call_.Text("battle_victory"));
+}
+
+void Referee::ClearTheFallen(std::initializer_list<const Army*> fighters) {
+    for (const Army* army : fighters) {
         if (army->strength == 0) Emit("dead", std::to_string(army->id));
     }
     Emit("updatearmy", board_.ArmiesText());

@@ -24,6 +24,10 @@ private:
     void Carry(const Command& order);
     void Halt(Army& army, int x, int y);
     void Fight(Army& attacker, Army& defender);
+    /// Whether the attack is played out as a full battle, which the player wins.
+    bool IsDuel(const Army& defender) const;
+    void BeginDuel(const Army& attacker, Army& defender);
+    void ClearTheFallen(std::initializer_list<const Army*> fighters);
     void Rewind(int turn);
     /// Plays on until the client must speak.
     void GoOn();
