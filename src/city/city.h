@@ -24,10 +24,12 @@ struct Social;
 
 namespace kw::city {
 
+class BagPanel;
 class BonusList;
 class Collection;
 class ComposePanel;
 class EventsPanel;
+class DispatchPanel;
 class GatheringPlace;
 class HanshibaozangManager;
 class Hub;
@@ -35,7 +37,9 @@ class LimitedEvents;
 class MailPanel;
 class QiandaoManager;
 class RankingPanel;
+class ShopPanel;
 class TanchuangManager;
+class TaskPanel;
 
 /// The hub and its pages.
 struct City {
@@ -53,6 +57,10 @@ struct City {
     const std::unique_ptr<QiandaoManager> signIn;
     const std::unique_ptr<HanshibaozangManager> treasure;
     const std::unique_ptr<LimitedEvents> limitedEvents;
+    const std::unique_ptr<BagPanel> bag;
+    const std::unique_ptr<ShopPanel> shop;
+    const std::unique_ptr<TaskPanel> tasks;
+    const std::unique_ptr<DispatchPanel> dispatch;
     const std::unique_ptr<ComposePanel> compose;
     const std::unique_ptr<MailPanel> mail;
 };

@@ -1,6 +1,7 @@
 #include "city/entry_actions.h"
 
 #include "campaigns/campaigns.h"
+#include "city/bag/bag_panel.h"
 #include "city/economy/bonus_list.h"
 #include "city/economy/gathering_place.h"
 #include "city/events/events_panel.h"
@@ -10,11 +11,16 @@
 #include "city/mail/mail_panel.h"
 #include "city/rankings/ranking_panel.h"
 #include "city/settings/tanchuang_manager.h"
+#include "city/shop/shop_panel.h"
+#include "city/tasks/dispatch_panel.h"
+#include "city/tasks/task_panel.h"
 #include "core/channel/kw_game_manager.h"
 #include "core/shell/game.h"
 #include "core/shell/navigator.h"
 #include "generals/generals.h"
 #include "generals/roster/roster.h"
+#include "generals/souls/souls.h"
+#include "generals/souls/yuanpei_duanhun_manager.h"
 #include "maps/maps.h"
 #include "maps/warchess/war_chess.h"
 #include "social/social.h"
@@ -59,10 +65,12 @@ void ConnectEntries(City& city, core::Game& game, generals::Generals& generals, 
     hub.settings.OnTap([&] { city.popups->OpenShezhi(); });
     hub.bonuses.OnTap([&] { city.bonuses->OnClickJiachengyilan(); });
     hub.caijibtn.OnTap([&] { city.gathering->OpenCaijichu(); });
-    hub.daojubtn.OnTap([] {});
-    hub.shopbtn.OnTap([] {});
-    hub.tasks.OnTap([] {});
-    hub.dispatch.OnTap([] {});
+    hub.daojubtn.OnTap([&] { city.bag->OpenDaoju(); });
+    city.bag->forgeRequested.Connect(
+        [&](const core::MapDaoju& item) { generals.souls->effectItems->OpenYuanpeiDuanhunInter(item); });
+    hub.shopbtn.OnTap([&] { city.shop->Shop(); });
+    hub.tasks.OnTap([&] { city.tasks->Task(); });
+    hub.dispatch.OnTap([&] { city.dispatch->Weipai(); });
 
     // Events.
     hub.events.OnTap([&] { city.events->Huodong(); });

@@ -66,17 +66,18 @@ GatheringPlace::GatheringPlace(core::Game& game, Hub& hub, TanchuangManager& pop
       ckzhudi(AddStore(stores_, "ckzhudi", "驻地卷", "R")) {
     caijichu.Corner().Add<ui::RoundButton>("OpenCaiji", "?", [&popups] { popups.OpenCaiji(); });
     caijichu.EachFrame([this](float) { ShowStores(); });
+    // The page has the jobs to itself.
+    caijichu.WhenShown([&hub] { hub.population.Hide(); });
+    caijichu.WhenHidden([&hub] { hub.population.Show(); });
 }
 
 void GatheringPlace::OpenCaijichu() {
-    hub_.population.Hide();
     caijichu.Show();
     ShowStores();
 }
 
 void GatheringPlace::CloseCaijichu() {
     caijichu.Hide();
-    hub_.population.Show();
     hub_.badges.CheckTanhao();
 }
 

@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "city/economy/economy_rules.h"
+#include "city/stepper.h"
 #include "core/channel/kw_game_manager.h"
 #include "core/shell/game.h"
 #include "core/shell/popup_guard.h"
@@ -10,13 +11,6 @@
 
 namespace kw::city {
 namespace {
-
-void AddStepper(ui::Node& row, std::string name, std::string_view icon, ui::Action onTap) {
-    row.Add<ui::RoundButton>(std::move(name), icon, std::move(onTap))
-        .Diameter(30)
-        .Size(ui::theme::kTapSize)
-        .Justify(ui::Align::Centre);
-}
 
 ui::Label& AddFigure(ui::Node& summary, std::string name, std::string_view caption = "") {
     ui::Row& row = summary.Add<ui::Row>().Gap(ui::theme::kTight);
@@ -56,10 +50,9 @@ void PopulationPanel::AddJob(ui::Node& parent, const JobNames& names) {
     title.Add<ui::Label>("caption", names.caption, ui::kSmall).Muted().OneLine();
     ui::Label& yield = title.Add<ui::Label>(names.yield, ui::kSmall).Ink(ui::theme::kGood).OneLine();
 
-    ui::Row& stepper = well.Add<ui::Row>().Gap(0);
-    AddStepper(stepper, names.remove, "icon/minus", game_.guard.Guarded([this, &job] { RemovePeople(job); }));
-    ui::Label& people = stepper.Add<ui::Label>(names.people, ui::kStrong).OneLine().Centred().Grow();
-    AddStepper(stepper, names.add, "icon/plus", game_.guard.Guarded([this, &job] { AddPeople(job); }));
+    ui::Label& people = AddStepper(
+        well, names.people, {names.remove, "icon/minus", game_.guard.Guarded([this, &job] { RemovePeople(job); })},
+        {names.add, "icon/plus", game_.guard.Guarded([this, &job] { AddPeople(job); })});
 
     jobs_.push_back({&job, &people, &yield});
     game_.channel.OnReply({job.addWord, job.removeWord}, [this](const core::Reply&) { UpdateShowRenKounum(); });

@@ -1,6 +1,7 @@
 #include "city/settings/tanchuang_manager.h"
 
 #include "base/text.h"
+#include "city/stepper.h"
 #include "core/channel/kw_game_manager.h"
 #include "core/shell/game.h"
 #include "core/shell/screens.h"
@@ -26,12 +27,6 @@ constexpr std::string_view kGatheringRules =
     "宝石矿：每60人产出1宝石\n"
     "劳作消耗民心；民心越高，倍率越高。";
 
-ui::Row& AddSetting(ui::Popup& popup, std::string_view caption) {
-    ui::Row& row = popup.Body().Add<ui::Row>().Height(56).Padding(ui::theme::kWide, 0).Skin("skin/well");
-    row.Add<ui::Label>("caption", caption).Muted().OneLine().Grow();
-    return row;
-}
-
 }  // namespace
 
 TanchuangManager::TanchuangManager(core::Game& game)
@@ -39,8 +34,8 @@ TanchuangManager::TanchuangManager(core::Game& game)
       zhedang(game.screens.kwgame.Add<ui::Panel>("zhedang").RaisedWhenShown().Hidden()),
       caiji(zhedang.Add<ui::Popup>("caiji", "采集")),
       shezhi(zhedang.Add<ui::Popup>("shezhi", "设置", "CloseCaiji", [this] { CloseCaiji(); })),
-      id(AddSetting(shezhi, "角色").Add<ui::Label>("id").OneLine()),
-      yinxiao(AddSetting(shezhi, "音效").Add<ui::RoundButton>("yinxiao", "", [this] { OnclickYinxiao(); })),
+      id(AddChoiceLine(shezhi.Body(), "角色").Add<ui::Label>("id").OneLine()),
+      yinxiao(AddChoiceLine(shezhi.Body(), "音效").Add<ui::RoundButton>("yinxiao", "", [this] { OnclickYinxiao(); })),
       chatinput(shezhi.Body().Add<ui::InputField>("chatinput", "输入兑换码")) {
     shezhi.Footer().Add<ui::Button>("LoginOut", "退出登录", [this] { game_.session.LoginOut(); });
     shezhi.Footer().Add<ui::Button>("OnClickduihuan", "兑换", [this] { OnClickduihuan(); }).Main();
