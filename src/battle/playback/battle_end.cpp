@@ -34,7 +34,7 @@ std::string NameIn(const core::ZhandouAction& end, int index) {
 
 void Announce(ui::Label& label, const std::string& name, std::string_view deed) {
     label.SetText(name + std::string(deed));
-    label.SetShown(!name.empty());
+    label.Parent()->SetShown(!name.empty());
 }
 
 bool StandsByTheTreasureMap(const core::KWManager& state) {
@@ -50,12 +50,14 @@ BattleEnd::BattleEnd(core::Game& game, Playhead& playhead, const Field& field, u
       field_(field),
       screen_(screen),
       curtain_(screen.Add<ui::Pressable>("curtain", [this] { OnTap(); }).Fill().Background(kVeil).OwnPanel()),
-      verdict_(curtain_.Add<ui::Column>().Dock(ui::Anchor::Centre, -40).Skin("skin/popup").Padding(28)),
+      verdict_(
+          curtain_.Add<ui::Column>().Width(kPopupWidth).At(ui::Anchor::Centre, 0, -40).Skin("skin/popup").Padding(28)),
       pvpjieguointer(verdict_.Add<ui::Row>("pvpjieguointer").Even()),
       pvpjieguoname1(AddArenaSide(pvpjieguointer, "pvpjieguoname1", "胜", kGoldLight)),
       pvpjieguoname2(AddArenaSide(pvpjieguointer, "pvpjieguoname2", "负", kMuted)),
-      winl(verdict_.Add<ui::Label>("winl", ui::Font{28, true}).Accent().Verbatim().Centred()),
-      taopaol(verdict_.Add<ui::Label>("taopaol", ui::kStrong).Ink(kBad).Verbatim().Centred()) {
+      winl(verdict_.Add<ui::Column>("wintip").Add<ui::Label>("winl", ui::Font{28, true}).Accent().Verbatim().Centred()),
+      taopaol(
+          verdict_.Add<ui::Column>("taopaotip").Add<ui::Label>("taopaol", ui::kStrong).Ink(kBad).Verbatim().Centred()) {
     curtain_.RaisedWhenShown();
     verdict_.Add<ui::Label>("", "点击屏幕继续", ui::kCaption).Muted().Centred();
     Reset();
@@ -63,7 +65,8 @@ BattleEnd::BattleEnd(core::Game& game, Playhead& playhead, const Field& field, u
 
 void BattleEnd::Reset() {
     closing_.Cancel();
-    for (ui::Node* node : std::array<ui::Node*, 4>{&curtain_, &pvpjieguointer, &winl, &taopaol}) node->Hide();
+    for (ui::Node* node : std::array<ui::Node*, 4>{&curtain_, &pvpjieguointer, winl.Parent(), taopaol.Parent()})
+        node->Hide();
 }
 
 void BattleEnd::Reach(const core::ZhandouAction& end) {

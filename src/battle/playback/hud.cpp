@@ -51,7 +51,8 @@ Hud::Hud(core::Game& game, ui::Node& screen)
       shengyuhuihenum(AddAfterCaption(shengyuhuiheg, "剩余回合", "shengyuhuihenum", ui::kBody).OneLine()),
       wujiangnamelabel(commandRow.Add<ui::Label>("wujiangnamelabel", ui::kStrong).Accent().OneLine().Width(80)),
       cp(AddAfterCaption(commandRow, "谋略点", "cp", ui::kHeading)),
-      sytime(commandRow.Add<ui::Label>("sytime", ui::kStrong).Centred().OneLine().Grow()),
+      turnClock(commandRow.Add<ui::Row>().Gap(0).Justify(ui::Align::Centre).Grow()),
+      sytime(turnClock.Add<ui::Label>("sytime", ui::kStrong)),
       spdbtn(commandRow.Add<ui::Button>("spdbtn", "正常").Width(kButtonWidth).At(ui::Anchor::Right, -72)),
       zidongbtn(commandRow.Add<ui::Button>("zidongbtn", "自动").Width(kButtonWidth).At(ui::Anchor::Right)),
       quxiaozidongbtn(commandRow.Add<ui::Button>("quxiaozidongbtn", "手动").Width(kButtonWidth).At(ui::Anchor::Right)),
@@ -63,7 +64,8 @@ Hud::Hud(core::Game& game, ui::Node& screen)
     commandRow.Padding({.right = 2 * kButtonWidth + kGap});
     lozenge.Justify(ui::Align::Centre);
     mingjiangzhanorputongzhan.Skin("skin/tag");
-    gongdatime.Add<ui::Label>("", "秒", ui::kCaption).Muted();
+    gongdatime.Add<ui::Sprite>("", "icon/diamond").Size(14, 8).SetOrder(0);
+    for (ui::Row* clock : {&gongdatime, &turnClock}) clock->Add<ui::Label>("", "秒", ui::kCaption).Muted();
     quxiaozidongbtn.Main();
     atzero.Add<ui::Stack>().Dock(ui::Anchor::Centre).Height(2).Background(kGold.WithAlpha(0.8f));
     atzero.Add<ui::Sprite>("", "icon/swords").Size(18).At(ui::Anchor::Right, 20);
@@ -89,8 +91,8 @@ void Hud::Open(const Match& match) {
     spdbtn.SetShown(!team);
     wujiangnamelabel.SetText("");
     cp.SetText(match.cpower);
-    sytime.SetText("");
-    sytime.SetShown(team || match.Is("pvpjjc") || (match.Has(kPolled) && !replay));
+    ShowTurnClock(std::nullopt);
+    turnClock.SetShown(team || match.Is("pvpjjc") || (match.Has(kPolled) && !replay));
     gongdatime.SetShown(match.Has(kSiegeClock) && !team && !replay);
     StartSiegeClock(match);
 
@@ -109,6 +111,13 @@ void Hud::Tick() {
     const std::int64_t nowsyshijian = std::max<std::int64_t>(syshijian - (game_.state.GetNowTimechuo() - starttime), 0);
     gongdam.SetText(nowsyshijian / 60);
     gongdas.SetText(nowsyshijian % 60);
+}
+
+void Hud::ShowTurnClock(std::optional<std::int64_t> secondsLeft) {
+    constexpr int kHurry = 5;
+    turnClock.SetOpacity(secondsLeft ? 1 : 0);
+    sytime.SetText(secondsLeft ? std::to_string(*secondsLeft) : "");
+    sytime.SetColour(secondsLeft > kHurry ? kText : kBad);
 }
 
 void Hud::ShowRound(std::string_view round) { huiheshu.SetText(fmt::format("当前回合数:{}", round)); }

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string_view>
 
 #include "ui/fwd.h"
@@ -25,6 +26,7 @@ public:
     void Open(const Match& match);
     void Tick();
 
+    void ShowTurnClock(std::optional<std::int64_t> secondsLeft);
     void ShowRound(std::string_view round);
     /// The battle's type turns red when it is a fight between famous generals.
     void ShowBattleType(std::string_view type);
@@ -51,6 +53,7 @@ public:
     ui::Label& shengyuhuihenum;
     ui::Label& wujiangnamelabel;
     ui::Label& cp;
+    ui::Row& turnClock;
     ui::Label& sytime;
     ui::Button& spdbtn;
     ui::Button& zidongbtn;

@@ -3,8 +3,6 @@
 namespace kw::battle {
 namespace {
 
-constexpr int kLastOrdinaryPosition = 2 * kPlacesPerSide;
-
 std::vector<Posting> ReadUnits(const Match& match, const Fields& fields, int first, bool turnedRound) {
     std::vector<Posting> postings;
     for (int index = first; index < fields.Count(); ++index) {

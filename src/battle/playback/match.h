@@ -10,7 +10,8 @@ namespace kw::battle {
 
 constexpr int kPlacesPerSide = 5;
 constexpr int kBossPosition = 6;
-constexpr int kLastPosition = 12;
+/// Each side has one more place, for a unit that is summoned.
+constexpr int kLastOrdinaryPosition = 10, kLastPosition = 12;
 
 /// A unit and where it stands on the screen.
 struct Posting {

@@ -24,6 +24,8 @@ bool IsFirstVisit(const core::KWManager& state) {
            state.GetDaojuNumByName(fmt::format("战役{}", state.piannow)) < state.zhangjienow;
 }
 
+bool IsDeath(const core::ZhandouAction& action) { return action.type == "dead" && action.aposcode <= kLastPosition; }
+
 }  // namespace
 
 ZhandouManager::ZhandouManager(core::Game& game)
@@ -108,10 +110,12 @@ void ZhandouManager::Update(float seconds) {
 void ZhandouManager::ParseActionList() {
     if (playhead.iszhandouover || field.IsBusy() || game.screens.zhandouresult.IsShown() || event.IsShown()) return;
     if (!playhead.zdactionList.empty()) {
+        // Those who die together fall together, and are seen to fall before anything else happens.
+        if (field.IsAnyoneFalling() && !IsDeath(playhead.zdactionList.front())) return;
         exchange.ActionTaken();
         PlayNextAction(*this);
-    } else if (playhead.IsRecorded()) {
-        LogWarning("A recorded battle has no end");
+    } else if (playhead.IsRecorded() || exchange.IsStranded()) {
+        LogWarning("A battle stopped short of its end");
         end.Abandon();
     } else {
         exchange.HandleTurn();

@@ -2,6 +2,7 @@
 
 #include "base/log.h"
 #include "base/lookup.h"
+#include "base/text.h"
 #include "battle/playback/match.h"
 #include "ui/art/pictures.h"
 #include "ui/widgets/boxes.h"
@@ -23,6 +24,16 @@ void ChangeTroops(Figure& figure, const Fields& entry, bool shielded) {
     if (word == "增" && !shielded) figure.tips.HpTipAnim(entry.View(3), Kind::Heal);
 }
 
+/// The local simulation writes a whole hit as "[d]+position+loss[,c][-further loss]+gain+soul"; the "d" is a death.
+void ShowSimulatedHit(Figure& figure, const Fields& entry) {
+    for (const std::string_view loss : entry.Cut(2, '-')) {
+        figure.tips.HpTipAnim(Before(loss, ','), loss.ends_with(",c") ? Kind::Critical : Kind::Damage);
+    }
+    figure.tips.HpTipAnim(entry.View(3), Kind::Heal);
+    figure.tips.XiaoguoTipAnim(entry.View(4), "y");
+    if (entry.View(0) == "d") figure.Dead();
+}
+
 /// What an entry "kind+position+…" of an action's effects does to the figure at that position.
 struct Effect {
     std::string_view kind;
@@ -36,6 +47,8 @@ constexpr Effect kEffects[] = {
     {"黄色提示", [](Figure& figure, const Fields& entry) { figure.tips.XiaoguoTipAnim(entry.View(2), "y"); }},
     {"紫色提示", [](Figure& figure, const Fields& entry) { figure.tips.XiaoguoTipAnim(entry.View(2), "z"); }},
     {"死亡", [](Figure& figure, const Fields&) { figure.Dead(); }},
+    {"", ShowSimulatedHit},
+    {"d", ShowSimulatedHit},
 };
 
 }  // namespace
@@ -75,6 +88,7 @@ void Field::Post(std::vector<Posting> units) {
         wujiangs.push_back(&wjcontainer.Add<Figure>(game_, *this, std::move(posting), feet));
     }
     OrderByDepth();
+    OrderMarkers();
 }
 
 void Field::Remove(Figure& figure) {
@@ -88,6 +102,12 @@ void Field::OrderByDepth() {
     std::vector<Figure*> farToNear = wujiangs;
     std::ranges::stable_sort(farToNear, {}, [](const Figure* figure) { return figure->feet.y; });
     for (Figure* figure : farToNear) figure->BringToFront();
+}
+
+void Field::OrderMarkers() {
+    std::vector<Figure*> lastToNext = wujiangs;
+    std::ranges::stable_sort(lastToNext, {}, &Figure::ActionBar);
+    for (Figure* figure : lastToNext) figure->RaiseMarker();
 }
 
 void Field::Tick(float seconds) {
@@ -110,6 +130,8 @@ Figure& Field::FigureAt(int pos) const {
 
 bool Field::IsBusy() const { return std::ranges::any_of(wujiangs, &Figure::IsBusy); }
 
+bool Field::IsAnyoneFalling() const { return std::ranges::any_of(wujiangs, &Figure::IsFalling); }
+
 bool Field::IsAnnouncing() const {
     return backdrop.IsShown() ||
            std::ranges::any_of(wujiangs, [](const Figure* figure) { return figure->tips.NamesSkill(); });
@@ -117,6 +139,7 @@ bool Field::IsAnnouncing() const {
 
 void Field::UpdateHp(const core::ZhandouAction& action) {
     for (const std::string_view text : Fields(action.bposanddmgandres, '|')) {
+        if (text.empty()) continue;
         const Fields entry(text, '+');
         const Effect* effect = FindRow(kEffects, &Effect::kind, entry.View(0));
         if (Figure* figure = effect ? GetZDWJMByPoscode(entry.Int(1)) : nullptr) effect->show(*figure, entry);
@@ -127,6 +150,7 @@ void Field::UpdateAt(const core::ZhandouAction& action) {
     for (const auto& [poscode, atbar] : core::ReadBars(action.at)) {
         if (Figure* figure = GetZDWJMByPoscode(poscode)) figure->zdwj.atbar = atbar;
     }
+    OrderMarkers();
 }
 
 void Field::UpdateBuffs(const core::ZhandouAction& action) {

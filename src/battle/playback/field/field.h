@@ -28,6 +28,7 @@ public:
     Figure* GetZDWJMByPoscode(int pos) const;
     Figure& FigureAt(int pos) const;
     bool IsBusy() const;
+    bool IsAnyoneFalling() const;
     /// A skill's name is on show, which every strike waits for.
     bool IsAnnouncing() const;
 
@@ -57,8 +58,9 @@ public:
 
 private:
     void Remove(Figure& figure);
-    /// Nearer figures cover farther ones.
+    /// Nearer figures cover farther ones, and so do the markers of those who act sooner.
     void OrderByDepth();
+    void OrderMarkers();
 
     core::Game& game_;
     ui::Panel& ground_;

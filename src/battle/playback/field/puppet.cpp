@@ -66,8 +66,6 @@ void Puppet::Tick(float seconds) {
     wjimage.SetOffset({-forward_ * kRecoil * flinch_, 0});
 }
 
-void Puppet::SetCharging(bool charging) { charging_ = charging; }
-
 void Puppet::Flinch(bool critical) {
     flinch_ = 1;
     ui::Sprite& slash = AddOverChest("icon/slash", critical ? 84 : 60);

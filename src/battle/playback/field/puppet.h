@@ -23,11 +23,12 @@ public:
     void Flinch(bool critical);
     /// A ring that spreads from the chest.
     void Radiate(Colour colour);
-    void SetCharging(bool charging);
+    void SetCharging(bool charging) { charging_ = charging; }
     void SetShielded(bool shielded) { shield_.SetShown(shielded); }
 
     void Fall(bool atOnce);
     void Rise();
+    bool IsFallingOrRising() const { return posing_.Running(); }
     /// A fallen one shows faintly while it can be chosen for revival.
     void ShowGhost(bool shown);
 

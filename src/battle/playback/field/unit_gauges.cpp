@@ -40,6 +40,8 @@ void UnitGauges::ShowBuffs(const std::vector<core::Buff>& buffs) {
     if (std::exchange(shownBuffs_, text) != text) bufflist.Show(buffs);
 }
 
+float UnitGauges::BuffsHeight() const { return IsSwitchedOn() ? bufflist.Frame().height : 0; }
+
 BarMarker::BarMarker(std::string_view figure, std::string_view profession, bool viewersSide) : Widget("atnode") {
     Size(kMarkerSide).At(ui::Anchor::Left);
     core::Portrait& portrait = Add<core::Portrait>("portrait", kMarkerSide);

@@ -22,6 +22,8 @@ public:
     /// A count that the pips cannot show leaves them as they are.
     void UpdateEnergy(int cp);
     void ShowBuffs(const std::vector<core::Buff>& buffs);
+    /// How far the buffs reach above it.
+    float BuffsHeight() const;
 
     ui::ProgressBar& hpSlider;
     core::ProfessionBadge& probg;

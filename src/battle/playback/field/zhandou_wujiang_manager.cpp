@@ -46,7 +46,8 @@ ZhandouWujiangManager::ZhandouWujiangManager(core::Game& game, Field& field, Pos
       gauges_(Add<UnitGauges>(posting.viewersSide).At(ui::Anchor::Bottom, 0, -puppet_.Tallness())),
       selectarrow(Add<ui::Sprite>("selectarrow", "icon/down").Size(24).Hidden()),
       atnode(field.atzero.Add<BarMarker>(puppet_.figure, zdwj.pro, posting.viewersSide)),
-      qingbaolook(Add<ui::RoundButton>("qingbaolook", "查", [this] { LookUpQingbao(); }).Diameter(30)),
+      qingbaolook(Add<ui::RoundButton>(zdwj.isboss ? "lookupbossbtn" : "qingbaolook", "查", [this] { LookUpQingbao(); })
+                      .Diameter(30)),
       tips(field.tipLayer, game.state.zonghitspd, feet - ui::Point{0, puppet_.Tallness() / 2},
            feet.y - puppet_.Tallness() - 8) {
     const float height = puppet_.isshangguboss ? kAncientTapHeight : kTapBox.height;
@@ -64,6 +65,8 @@ ZhandouWujiangManager::ZhandouWujiangManager(core::Game& game, Field& field, Pos
     ShowUI();
     if (IsDead()) LieDown(true);
 }
+
+bool ZhandouWujiangManager::IsFalling() const { return IsDead() && puppet_.IsFallingOrRising(); }
 
 void ZhandouWujiangManager::Leave() {
     atnode.Destroy();
@@ -85,7 +88,7 @@ void ZhandouWujiangManager::StepMarks(float seconds) {
     const float wave = std::abs(2 * markTime_ - 1);
     currentwjpos.SetShown(field_.nwj == this && !IsDead());
     currentwjpos.SetOpacity(isActioning ? 0.5f + wave / 2 : 0.5f);
-    if (selectarrow.IsSwitchedOn()) selectarrow.SetOffset({0, -8 * wave});
+    if (selectarrow.IsSwitchedOn()) selectarrow.SetOffset({0, -gauges_.BuffsHeight() - 8 * wave});
 }
 
 void ZhandouWujiangManager::StepTroops(float seconds) {
@@ -177,6 +180,8 @@ void ZhandouWujiangManager::UpdateTroops() {
 float ZhandouWujiangManager::TroopBar() const { return gauges_.hpSlider.Value(); }
 
 float ZhandouWujiangManager::ActionBar() const { return Ratio(zdwj.atbar, core::ZhandouWujiang::kFullBar); }
+
+void ZhandouWujiangManager::RaiseMarker() { atnode.BringToFront(); }
 
 void ZhandouWujiangManager::HiddenUI() { gauges_.Hide(); }
 

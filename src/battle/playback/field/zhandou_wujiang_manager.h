@@ -30,6 +30,7 @@ public:
     /// It is striking, its troop bar is moving, or tips are waiting.
     bool IsBusy() const { return IsStriking() || ishpbarupdating || tips.HasQueued(); }
     bool IsStriking() const { return strike_.has_value(); }
+    bool IsFalling() const;
     bool IsDead() const { return zdwj.status == "dead"; }
     /// Takes the figure off the field.
     void Leave();
@@ -48,6 +49,8 @@ public:
     void UpdateTroops();
     float TroopBar() const;
     float ActionBar() const;
+    /// Draws its marker over the others of the action bar.
+    void RaiseMarker();
     void HiddenUI();
     void ShowUI();
 

@@ -38,9 +38,10 @@ Announcements::Announcements(core::Game& game, ui::Node& screen)
       layer_(screen.Add<ui::Panel>("announcements").OwnPanel()),
       zhanyinameui(layer_.Add<ui::Stack>("zhanyinameui").At(ui::Anchor::Centre, 0, -60).Hidden()),
       zhanyinameuiframe(zhanyinameui.Add<ui::Plate>("zhanyinameuiframe").Fretted().Size(kPopupWidth, kUnrolledHeight)),
-      zhanyinameuiL(zhanyinameui.Add<ui::Label>("zhanyinameuiL", ui::Font{30, true}).Accent().Centred().Width(300)),
+      zhanyinameuiL(zhanyinameui.Add<ui::Label>("zhanyinameuiL", ui::Font{30, true}).Centred().Width(300)),
       xulitip(layer_.Add<ui::Stack>("xulitip").Dock(ui::Anchor::Centre, -60).Padding(kMargin, 18).Hidden()),
       xulitipl(xulitip.Add<ui::Label>("xulitipl", ui::kHeading).Accent().Outlined().Centred()) {
+    zhanyinameuiL.SetGradient(kGoldLight, kGold);
     xulitip.Background(kParchmentAccent.WithAlpha(0.85f));
     zhanyinameui.EachFrame([this](float seconds) { StepBanner(seconds); });
     ui::Column& speech = layer_.Add<ui::Column>().Width(230).Gap(kTight).At(ui::Anchor::TopLeft, kMargin, 112);

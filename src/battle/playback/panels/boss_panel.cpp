@@ -33,7 +33,7 @@ ui::Plate& AddDescription(Hud& hud, std::string name) {
 }  // namespace
 
 BossSkillPref::BossSkillPref(BossPanel& panel)
-    : Widget("BossSkillPref", 32), skillcd(icon.Add<ui::Label>("skillcd", ui::kStrong).Outlined().OwnPanel()) {
+    : Widget("BossSkillPref", 32), skillcd(Add<ui::Label>("skillcd", ui::kHeading).Outlined().At(ui::Anchor::Top)) {
     Width(50).Padding(0).Gap(kTight);
     skillname.SetFont(ui::kSmall);
     OnPress([this, &panel](bool pressed) { pressed ? panel.ShowBossSkillDesc(zdskill) : panel.CloseBossSkillDesc(); });
@@ -51,7 +51,8 @@ void BossSkillPref::UpdateShow(const core::ZhandouSkill& skill) {
 }
 
 BossPanel::BossPanel(Field& field, Hud& hud)
-    : booshpG(hud.top.Add<ui::Plate>("booshpG").AsRow(kTight).Padding(kGap, 6)),
+    : kezhitip(hud.top.Add<ui::Label>("kezhitip", "剑克枪　枪克骑　骑克剑　弓克策", ui::kSmall)),
+      booshpG(hud.top.Add<ui::Plate>("booshpG").AsRow(kTight).Padding(kGap, 6)),
       field_(field),
       gauges_(booshpG.Add<ui::Column>().Gap(2).Grow()),
       head_(gauges_.Add<ui::Row>().Gap(kTight)),
@@ -68,6 +69,7 @@ BossPanel::BossPanel(Field& field, Hud& hud)
       bossskilldescdesc(bossskilldesc.Add<ui::Label>("bossskilldescdesc", ui::kCaption)),
       bossbuffdesc(AddDescription(hud, "bossbuffdesc")),
       bufGrid(bossbuffdesc.Add<ui::Group<EnemyBufPref>>("bufGrid").Gap(0)) {
+    kezhitip.Centred().Skin("skin/pill").Size(216, 22).SetOpacity(0.85f);
     booshpslider.Caption().Rename("booshp");
     bosshudunbar.Caption().Rename("bosshudun");
     bossBuffClick_.At(ui::Anchor::BottomRight, -kGap, kTapSize - kTight).OwnPanel();
@@ -78,6 +80,7 @@ BossPanel::BossPanel(Field& field, Hud& hud)
 void BossPanel::InitBossSkill() {
     const Figure* boss = field_.GetZDWJMByPoscode(kBossPosition);
     booshpG.SetShown(boss && boss->zdwj.isboss);
+    kezhitip.SetShown(boss && !boss->zdwj.isboss);
     CloseBossSkillDesc();
     ShowBuffDesc(false);
     if (!booshpG.IsSwitchedOn()) return;

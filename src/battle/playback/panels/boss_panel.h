@@ -50,6 +50,8 @@ public:
     void ShowBossSkillDesc(const core::ZhandouSkill& skill);
     void CloseBossSkillDesc();
 
+    /// Stands in the panel's place against ordinary enemies.
+    ui::Label& kezhitip;
     ui::Plate& booshpG;
 
 private:

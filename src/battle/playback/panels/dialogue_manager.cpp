@@ -23,7 +23,7 @@ DialogueManager::DialogueManager(Playhead& playhead, Field& field, ui::Node& scr
       field_(field),
       dialogueInter(screen.Add<ui::Panel>("dialogueInter").OwnPanel().Hidden()),
       diaframe(dialogueInter.Add<ui::Plate>("diaframe").Fretted().AsRow(kWide).Padding(20).Blocking()),
-      portrait_(diaframe.Add<core::Portrait>("portrait", 88)),
+      portrait_(diaframe.Add<core::Portrait>("portrait", 88).Aligned(ui::Align::Start)),
       speech_(diaframe.Add<ui::Column>().Gap(kTight).Grow().Aligned(ui::Align::Start)),
       diaName(speech_.Add<ui::Label>("diaName", ui::kStrong).Accent().OneLine()),
       diaGrid(speech_.Add<ui::Column>("diaGrid").Gap(2)) {

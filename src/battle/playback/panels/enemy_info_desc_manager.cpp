@@ -51,7 +51,11 @@ public:
 
 namespace {
 
-constexpr int kLastOrdinaryPosition = 2 * kPlacesPerSide;
+ui::Label& AddTroops(ui::Node& column) {
+    ui::Row& row = column.Add<ui::Row>().Gap(kTight);
+    row.Add<ui::Label>("", "兵力", ui::kCaption).Muted();
+    return row.Add<ui::Label>("hp", ui::kCaption).OneLine().Grow();
+}
 
 ui::Group<QingbaoPref>& AddSide(ui::Popup& popup, std::string name) {
     return popup.Body().Add<ui::Group<QingbaoPref>>(std::move(name)).AsRow(kTight).Even();
@@ -69,12 +73,12 @@ EnemyInfoDescManager::EnemyInfoDescManager(core::Game& game, Field& field, Hud& 
       portrait_(head_.Add<core::Portrait>("portrait")),
       titles_(head_.Add<ui::Column>().Gap(0).Grow()),
       wujiangName(titles_.Add<ui::Label>("wujiangName", ui::kHeading).Accent().OneLine()),
-      hp(titles_.Add<ui::Label>("hp", ui::kCaption).OneLine()),
+      hp(AddTroops(titles_)),
       stats_(enemeyinfoDesc.Body().Add<ui::Parchment>().Add<ui::Table>("stats")),
       skillGrid(enemeyinfoDesc.Body().Add<ui::Group<EnemySkillPref>>("skillGrid").AsRow().Even()),
       desc(enemeyinfoDesc.Body().Add<ui::Plate>().MinHeight(64).Add<ui::Label>("desc", ui::kCaption)),
       bufGrid(enemeyinfoDesc.Body().Add<ui::List<EnemyBufPref>>("bufGrid").WhenEmpty("没有状态")) {
-    enemeyinfoDesc.WindowHeight(720);
+    enemeyinfoDesc.WindowHeight(690);
     bufGrid.Content().Gap(0);
     head_.Add<ui::Button>("Next", "下一个", [this] { Next(); }).Compact();
     for (ui::Group<QingbaoPref>* side : {&qingbaogrid, &qingbaogrid2}) {

@@ -48,6 +48,7 @@ void TimedChoice::Open(std::string_view options, int count) {
     const Fields fields(options, '|');
     for (int index = 0; index < count; ++index) fields.Cut(index, ',').Require(3);
     options_.Clear();
+    options_.Rename(fmt::format("zhandouchoose{}x1g", count));
     for (int index = 0; index < count; ++index) options_.Append(fields.Cut(index, ','));
     zhandouchoosebg.Show();
     playhead_.Hold();

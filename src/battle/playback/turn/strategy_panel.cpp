@@ -32,14 +32,16 @@ void YouxianfuzhuBiangeng(ui::Label& label) {
 
 }  // namespace
 
-ZidongCelueClick::ZidongCelueClick(core::KWManager& state, std::shared_ptr<core::Wujiang> general)
+ZidongCelueClick::ZidongCelueClick(core::KWManager& state, std::shared_ptr<core::Wujiang> general,
+                                   core::ZhandouWujiang& unit)
     : Widget("ZidongCelueClick", [this] { OnClick(); }),
       state_(state),
       wj(std::move(general)),
-      portrait_(Add<core::Portrait>("portrait", 52)),
+      portrait_(Add<core::Portrait>("portrait", 48)),
       celue(Add<ui::Label>("celue", state.GetZidongcelue(wj->id), ui::kCaption).Accent().Centred()) {
     AsColumn(2).Width(68).OwnPanel();
-    portrait_.UpdateShow(*wj);
+    portrait_.UpdateShow(unit.GetZdWjQuanshen(), unit.pro, wj->ur);
+    portrait_.probg.Hide();
     portrait_.Add<ui::Label>("wjname", wj->name, ui::kSmall).Outlined().OneLine().Centred().Dock(ui::Anchor::Bottom);
     celue.Skin("skin/chip").Height(22);
 }
@@ -103,9 +105,9 @@ void StrategyPanel::ListGenerals() {
     generals_.DestroyChildren();
     const int first = field_.match.Is("pvpjjc") && field_.match.teamcode != 1 ? kPlacesPerSide + 1 : 1;
     for (int pos = first; pos < first + kPlacesPerSide; ++pos) {
-        const Figure* figure = field_.GetZDWJMByPoscode(pos);
+        Figure* figure = field_.GetZDWJMByPoscode(pos);
         auto general = figure ? game_.state.GetWujiangById(figure->zdwj.id) : nullptr;
-        if (general) generals_.Add<ZidongCelueClick>(game_.state, std::move(general));
+        if (general) generals_.Add<ZidongCelueClick>(game_.state, std::move(general), figure->zdwj);
     }
 }
 

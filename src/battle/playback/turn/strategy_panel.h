@@ -11,6 +11,7 @@ class KWManager;
 class Portrait;
 struct Game;
 struct Wujiang;
+struct ZhandouWujiang;
 }  // namespace kw::core
 
 namespace kw::battle {
@@ -22,7 +23,7 @@ class ZhandouWujiangManager;
 /// One general's strategy for automatic battle; a tap steps to the next.
 class ZidongCelueClick : public ui::Widget<ZidongCelueClick, ui::Pressable> {
 public:
-    ZidongCelueClick(core::KWManager& state, std::shared_ptr<core::Wujiang> general);
+    ZidongCelueClick(core::KWManager& state, std::shared_ptr<core::Wujiang> general, core::ZhandouWujiang& unit);
 
 private:
     void OnClick();

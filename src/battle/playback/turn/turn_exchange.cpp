@@ -11,7 +11,7 @@
 #include "core/shell/game.h"
 #include "core/shell/screens.h"
 #include "core/state/kw_manager.h"
-#include "ui/widgets.h"
+#include "ui/widgets/boxes.h"
 
 namespace kw::battle {
 namespace {
@@ -53,6 +53,8 @@ bool TurnExchange::IsPolled() const {
     return game_.state.currenTeam || game_.state.currentPvpteam || field_.match.Has(kPolled);
 }
 
+bool TurnExchange::IsStranded() const { return !field_.nwj && !IsPolled() && !field_.match.Has(kRetreat); }
+
 void TurnExchange::HandleTurn() {
     if (!playhead_.isCanExcute) {
         if (std::exchange(playhead_.issendwaitexcuting, false)) WaitExcuting();
@@ -80,12 +82,12 @@ void TurnExchange::Tick(float seconds) {
 }
 
 void TurnExchange::UpdateShengyuTime() {
-    if (!jishitime) return hud_.sytime.SetText("");
+    if (!jishitime) return hud_.ShowTurnClock(std::nullopt);
     const std::int64_t elapsed = game_.state.GetNowTimechuo() - *jishitime;
     if (!bysc) bysc = elapsed;
     const int newjishimaxsecond = field_.match.Is("pvpjjc") ? kArenaTurnSeconds : kTurnSeconds;
     const std::int64_t left = newjishimaxsecond + *bysc - elapsed;
-    hud_.sytime.SetText(std::max<std::int64_t>(left, 0));
+    hud_.ShowTurnClock(std::max<std::int64_t>(left, 0));
     if (left <= 0 && !IsSpectator(game_)) turn_.TimeOut();
 }
 

@@ -29,6 +29,8 @@ public:
     void Tick(float seconds);
     /// The queue has run empty.
     void HandleTurn();
+    /// There is nobody to offer the turn to, nobody to ask, and no retreat.
+    bool IsStranded() const;
     /// The clock starts again with its next reading.
     void ActionTaken() { bysc.reset(); }
 
