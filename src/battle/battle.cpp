@@ -6,6 +6,7 @@
 #include "battle/playback/zhandou_manager.h"
 #include "battle/reports/replay_replies.h"
 #include "battle/result/zhandou_result_manager.h"
+#include "maps/exploration/zhandou_map_manager.h"
 #include "maps/maps.h"
 #include "maps/warchess/war_chess.h"
 
@@ -19,6 +20,12 @@ Battle::Battle(core::Game& game, generals::Generals&, maps::Maps& maps, campaign
       playback(std::make_unique<ZhandouManager>(game)) {
     FollowLaunches(game, *lineUp);
     FollowReplays(game);
+    result->teamcode = [this]() -> std::optional<int> {
+        return playback->match.teamcode == 0 ? std::nullopt : std::optional(playback->match.teamcode);
+    };
+    maps::MapFlow& exploration = maps.exploration->flow;
+    playback->exchange.mapEndTextArrived.Connect(std::bind_front(&maps::MapFlow::SetVictoryDialogue, &exploration));
+    playback->end.mapBattleEnded.Connect(std::bind_front(&maps::MapFlow::ReturnFromBattle, &exploration));
     playback->end.warChessReplayEnded.Connect([&maps] { maps.warChess->board.fightResult.CloseHuifangInter(); });
 }
 

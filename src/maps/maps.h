@@ -12,6 +12,7 @@ struct Generals;
 
 namespace kw::maps {
 
+class ZhandouMapManager;
 struct WarChess;
 
 /// The exploration map and war-chess, with its chapters and hero stories.
@@ -20,6 +21,7 @@ struct Maps {
     ~Maps();
 
     const std::unique_ptr<WarChess> warChess;
+    const std::unique_ptr<ZhandouMapManager> exploration;  // maps/exploration/zhandou_map_manager.h
 };
 
 }  // namespace kw::maps

@@ -147,6 +147,15 @@ TEST(LineUp, FollowsTheStatusOfAMapLaunch) {
     }
 }
 
+TEST(LineUp, OpensTheBattleOnlyWhenTheServerAgrees) {
+    auto client = AtLineUp("zhanyi");
+    client.Server().Once("zhanyifight", Reply().Status(2));
+    client.Tap("chuzhanbtn");
+    client.Tap("chuzhanbtn");
+    EXPECT_FALSE(client.IsShown("chuzhan"));
+    client.WaitUntilShown("wujianginfoframe");
+}
+
 TEST(LineUp, HoldsAStoryFightToItsGenerals) {
     auto client = Enter();
     client.Game().state.xiandingchuzhan = {"2", "4"};

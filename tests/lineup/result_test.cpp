@@ -70,5 +70,16 @@ TEST(Report, OffersRevengeOnlyForALostDefence) {
     EXPECT_THAT(client.Sent(), ElementsAre("chuzheng,fc,3"));
 }
 
+TEST(Report, ReplaysAWholeReportAndRefusesAShortOne) {
+    auto client = Enter();
+    client.ExpectErrors();
+    client.Server().Once("guankanfenxiang", sandbox::Reply().Pstr("1:甲:30"));
+    client.Send("guankanfenxiang");
+    EXPECT_FALSE(client.IsShown("zhandou"));
+    client.Send("getlmzzhanbaoxiangxi");
+    EXPECT_TRUE(client.Game().state.ishuifang);
+    client.WaitUntilShown("winl");
+}
+
 }  // namespace
 }  // namespace kw::test

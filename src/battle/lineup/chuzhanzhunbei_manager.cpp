@@ -23,6 +23,8 @@ namespace kw::battle {
 namespace {
 
 constexpr float kStageHeight = 164;
+/// A card fades in the list while its general stands in a slot.
+constexpr float kChosenOpacity = 0.45f;
 /// A player with fewer slots is new to squads, and is told how they work.
 constexpr int kSlotsOfAVeteran = 9;
 
@@ -131,6 +133,7 @@ generals::CardActions ChuzhanzhunbeiManager::CardActions() {
         if (down) ShowShuxing(*card.wj);
     };
     const auto mark = [this](Card& card) {
+        card.SetOpacity(card.wj->isSelect ? kChosenOpacity : 1);
         if (Kind().zhandoutype == "zhanqi") card.ShowCommanderMark();
         if (Kind().context == "yuanzhengfight") card.ShowTroops(game_.state.GetYuanzhenghpBuyId(card.wj->id));
     };

@@ -55,7 +55,7 @@ ZhandouResultManager::ZhandouResultManager(core::Game& game)
     gradeLine_.Add<ui::Label>("", "评价").Muted().SetOrder(0);
     spoils_.Padding(theme::kTight, 10);
     itemgrid.Gap(2, theme::kGap).Justify(ui::Align::Centre);
-    def.Add<ui::Label>("advice", "胜败乃兵家常事，强化将魂后再来挑战吧。", ui::kCaption).Grow().SetOrder(0);
+    def.Add<ui::Label>("advice", "胜败乃兵家常事，\n强化将魂后再来挑战吧。", ui::kCaption).Grow().SetOrder(0);
 
     game.battle.ShowResult.Connect([this](bool victory, std::string_view text) { UpdateShow(victory, text); });
     game.battle.FanhuiAction.Connect([this] { FanhuiAction(); });

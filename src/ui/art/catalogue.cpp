@@ -61,6 +61,7 @@ constexpr Family kByFolder[] = {
     {"buff", {18, 18}, DrawBuff},
     {"profession", {21, 21}, DrawProfession},
     {"terrain", kCell, DrawTerrain},
+    {"plot", picture::kPlotSize, DrawPlot},
     {"background", kScreen.Size(), DrawBackground},
     {"battlefield", kScreen.Size(), DrawBattlefield},
     {"stage", {kScreen.width, 220}, DrawStage},

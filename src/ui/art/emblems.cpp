@@ -7,6 +7,7 @@
 #include "base/text.h"
 #include "ui/art/controls.h"
 #include "ui/art/costume.h"
+#include "ui/art/pictures.h"
 
 namespace kw::ui::art {
 namespace {
@@ -59,6 +60,17 @@ Canvas& Hexagon(Canvas& canvas, float radius) {
     std::vector<Point> corners;
     for (int corner = 0; corner < 6; ++corner) corners.push_back(Around({}, radius, 60.0f * corner));
     return canvas.Polygon(corners);
+}
+
+Colour GroundOf(const Subject& subject) {
+    const Colour ground = Colour::Hex(subject.NumberHint(1, 0) ? 0xCDC794 : 0xD5CD9C), colour = subject.ColourHint(0);
+    return colour == kWhite ? ground : ground.Mixed(colour, 0.45f);
+}
+
+/// What grows or stands on a terrain, within a cell.
+void DrawMotif(Canvas& canvas, std::string_view terrain) {
+    const std::string_view shape = ShapeFor(terrain, kTerrainShapes, "terrain/grass");
+    shape == "icon/hall" ? canvas.Shape(shape, kWhite, {30, 42}, 0.55f) : canvas.Shape(shape);
 }
 
 }  // namespace
@@ -128,13 +140,24 @@ void DrawProfession(Canvas& canvas, const Subject& subject) {
 }
 
 void DrawTerrain(Canvas& canvas, const Subject& subject) {
-    const Colour ground = Colour::Hex(subject.NumberHint(1, 0) ? 0xCDC794 : 0xD5CD9C), colour = subject.ColourHint(0);
-    canvas.Box(canvas.area).Fill(colour == kWhite ? ground : ground.Mixed(colour, 0.45f));
-    canvas.Stroke(kParchmentText.WithAlpha(0.3f));
+    canvas.Box(canvas.area).Fill(GroundOf(subject)).Stroke(kParchmentText.WithAlpha(0.3f));
     canvas.Fit({0, 0, kCellSize, kCellSize});
-    const std::string_view shape = ShapeFor(subject.name, kTerrainShapes, "terrain/grass");
-    if (shape == "icon/hall") return canvas.Shape(shape, kWhite, {30, 42}, 0.55f);
-    canvas.Shape(shape);
+    DrawMotif(canvas, subject.name);
+}
+
+void DrawPlot(Canvas& canvas, const Subject& subject) {
+    const auto [width, height] = picture::kPlotSize;
+    const float x = picture::kPlotTop.width / 2, y = picture::kPlotTop.height / 2, depth = height / 2 - y;
+    const bool fog = subject.name == "雾";
+    const Colour ground = fog ? subject.ColourHint(0) : GroundOf(subject);
+    canvas.Fit({-width / 2, -height / 2, width, height});
+    canvas.Polygon({{-x, 0}, {0, y}, {0, y + depth}, {-x, depth}}).Fill(ground.Mixed(kParchmentText, 0.55f));
+    canvas.Polygon({{x, 0}, {0, y}, {0, y + depth}, {x, depth}}).Fill(ground.Mixed(kParchmentText, 0.75f));
+    canvas.Polygon({{-x, 0}, {0, -y}, {x, 0}, {0, y}}).Fill(ground).Stroke(kParchmentText.WithAlpha(0.35f));
+    if (fog) return canvas.Shape("icon/cloud", kWhite, {-3, 0}, 0.6f);
+    if (Contains(subject.name, "村")) return canvas.Shape("icon/house", kWhite, {0, 6}, 0.9f);
+    canvas.Scale(Contains(subject.name, "桥") ? 0.65f : 0.95f).Move({-kCellSize / 2, -0.65f * kCellSize});
+    DrawMotif(canvas, subject.name);
 }
 
 }  // namespace kw::ui::art

@@ -15,5 +15,6 @@ void DrawEffect(Canvas& canvas, const Subject& subject);
 /// Hint: "bare" leaves the character out.
 void DrawProfession(Canvas& canvas, const Subject& subject);
 void DrawTerrain(Canvas& canvas, const Subject& subject);
+void DrawPlot(Canvas& canvas, const Subject& subject);
 
 }  // namespace kw::ui::art

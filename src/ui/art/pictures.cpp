@@ -35,6 +35,10 @@ std::string Terrain(std::string_view name, Colour colour, bool dark) {
     return fmt::format("terrain/{}#{:06X},{:d}", name, (colour.a > 0 ? colour : Colour{}).Rgb(), dark);
 }
 
+std::string Plot(std::string_view name, Colour colour, bool dark) {
+    return fmt::format("plot/{}#{:06X},{:d}", name, colour.Rgb(), dark);
+}
+
 std::string Background(std::string_view name) { return fmt::format("background/{}", name); }
 
 std::string Battlefield(std::string_view name) { return fmt::format("battlefield/{}", name); }

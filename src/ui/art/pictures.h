@@ -59,6 +59,9 @@ std::string Effect(std::string_view name, int frame, int frames);
 
 /// A map cell without its label. White or a clear colour leaves the ground bare; `dark` is the other chequer tone.
 std::string Terrain(std::string_view name, Colour colour, bool dark = false);
+/// The same as an isometric block. Its top is a diamond of kPlotTop in the middle of kPlotSize. "雾" gives fog.
+std::string Plot(std::string_view name, Colour colour, bool dark = false);
+constexpr Extent kPlotTop{108, 72}, kPlotSize{108, 96};
 /// Sky, sun and ridges. "dawn", "day", "dusk" and "night" choose the sky, here and below; else the name's hash does.
 std::string Background(std::string_view name);
 /// A background with pennants on the horizon, which is at y 250 when 405 wide, and open ground below.
