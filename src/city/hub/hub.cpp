@@ -72,8 +72,8 @@ void Hub::UpdateGLD() { header_.resources.UpdateGLD(); }
 
 void Hub::Refresh() {
     UpdateShowkwmain();
-    badges.CheckNewTip();
     buttons.UpdateShowJiesuoBtn();
+    badges.CheckNewTip();
 }
 
 void Hub::Reenter(const core::Reply& reply) {

@@ -50,7 +50,7 @@ constexpr ShopTab kTabs[] = {{kCommon, "OnClickZahuo", "杂货"},      {kCommon,
                              {kSouls, "OnClickJianghun", "将魂"},    {kSouls, "OnClickYuanpei", "原胚"}};
 
 constexpr int kMedalLevel = 30, kColumns = 3;
-constexpr float kPillHeight = 24, kNarrowestPill = 89;
+constexpr float kPillHeight = 24, kNarrowestPill = 80;
 
 }  // namespace
 
@@ -76,7 +76,7 @@ ShopPanel::ShopPanel(core::Game& game, HubBadges& badges)
 }
 
 void ShopPanel::AddPurse(ui::Node& parent) {
-    ui::Row& row = parent.Add<ui::Row>("purse").Gap(ui::theme::kTight).Height(kPillHeight);
+    ui::Row& row = parent.Add<ui::Row>("purse").Gap(6).Height(kPillHeight).Justify(ui::Align::Centre);
     for (std::size_t number = 1; number <= kMostCurrencies; ++number) {
         ui::Row& pill = row.Add<ui::Row>().Gap(2).Height(kPillHeight).Padding(ui::theme::kGap, 0).Skin("skin/pill");
         ui::Label& name = pill.Add<ui::Label>(fmt::format("zyname{}", number), ui::kSmall).Accent().OneLine();
