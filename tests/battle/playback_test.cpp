@@ -162,6 +162,26 @@ TEST_P(Playback, Shows) {
 INSTANTIATE_TEST_SUITE_P(Battle, Playback, testing::ValuesIn(kScenarios),
                          [](const auto& row) { return row.param.name; });
 
+TEST(BattleActions, NoPayloadStallsOrCrashes) {
+    Texts heads = Split(
+        "gamestart atbefore atafter newzhandouattack newzhandounoattack ddmg1duan ddmg2duan01 fuhuoaoe "
+        "huifudanti actionnow dehp shuaxinhp shuaxinbosshp shuaxinskill updateinit",
+        ' ');
+    for (std::string& head : heads) head += "#6";
+    for (const int code : {100, 101, 102, 105, 113, 114, 117, 118, 120, 121, 122, 131, 132, 133, 135}) {
+        heads.push_back(fmt::format("dead#{}", code));
+    }
+    auto client = Enter();
+    client.ExpectErrors();
+    for (const char* payload : {"", "6", "6+6|+_=,", "6,-2147483648", "6+0+-1+0", "血量变化+6+减+-2147483648",
+                                "攻击动作1+6+6", "6_6_6|a+1+1+"}) {
+        std::string actions;
+        for (const std::string& head : heads) actions += fmt::format("技#{0}#{1}#{1}#{1}#-3$", head, payload);
+        OpenBattle(client, "${battle_start_pveboss}", actions + "#end#1###");
+        client.WaitUntilShown("kwgame");
+    }
+}
+
 TEST(BattleField, TurnsRoundForTheSecondPlayer) {
     const std::string text = "2_pvpjjc_" + Join(Texts{Unit(2, 7), Unit(1, 3), Unit(1, 11)}, "_");
     std::vector<std::pair<int, bool>> places;
