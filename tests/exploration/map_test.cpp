@@ -186,8 +186,20 @@ TEST(Exploration, APartyMemberOnlyFollowsTheLeadersFights) {
     EXPECT_THAT(sent, testing::Contains("teamwaitfighting,").Times(2));
 }
 
+TEST(Exploration, ALatePollOpensNoFightOnceTheMapIsLeft) {
+    auto client = Enter(Player().Resource("pianIndex", 6).Resource("zhangjieIndex", 7));
+    client.Server().Once("teamwaitfighting", Reply().Pstr(2, Sample(client, "${battle_start_tve}")));
+    client.Send("teamwaitfighting");
+    EXPECT_FALSE(client.IsShown("zhandou"));
+}
+
 TEST(Exploration, UsesOnlyTreasureMapsFromTheBag) {
-    auto client = OnMap();
+    auto client = OnMap(Player().Edit([](sandbox::Account& account) {
+        std::erase_if(account.items, [](const sandbox::Record& item) { return item.Get("id") != "nomap"; });
+        for (const char* item : {"1_1_破咒符__0_0_0_1", "2_2_藏宝图__2_4_5_1", "3_3_高级藏宝图__9_1_1_1"}) {
+            account.items.emplace_back(sandbox::Layout::Item(), item);
+        }
+    }));
     client.Tap("OnClickDaoju");
     EXPECT_THAT(client.Texts("MapDaojuClick"), ElementsAre("高级藏宝图", "藏宝图", "破咒符"));
     client.Tap("MapDaojuClick#2");
@@ -198,6 +210,7 @@ TEST(Exploration, UsesOnlyTreasureMapsFromTheBag) {
         client.Tap("MapDaojuClick");
         client.Tap(button);
     }
+    EXPECT_THAT(client.Sent(), ElementsAre("usedaoju,3", "dropdaoju,2"));
     EXPECT_EQ(client.Text("daojunum"), "1/80");
     EXPECT_THAT(client.Texts("msgpref"), ElementsAre("按图索骥，挖出了金币x500"));
 }

@@ -166,6 +166,8 @@ void MapFlow::OnTeamWait(const core::Reply& reply) {
     core::KWManager& state = game_.state;
     state.WujiangChanges(reply.pstr4);
     state.JianghunAdds(reply.pstr5);
+    // The poll was still in flight when the player retreated.
+    if (!game_.screens.zhandoumap.IsShown()) return isteamwaitfighting.Stop();
     if (reply.actionstatus == kFight) return Fight(reply.pstr, reply.pstr2, reply.pstr3);
     if (!reply.pstr.empty()) state.currenTeam = std::make_shared<core::Team>(reply.pstr, false, state);
     Leads(state) ? AskNodeCheck() : isteamwaitfighting.Arm();

@@ -22,6 +22,9 @@ constexpr Ground kGrounds[] = {{"森林", 0x5E9A54},         {"山地", 0x6B665A
                                {"被拯救的村庄", 0x7FD6A8}, {"废弃村庄", 0x3A3430}};
 constexpr Colour kFog = Colour::Hex(0x55626B), kDarkFog = Colour::Hex(0x4D5962);
 constexpr float kAlertSeconds = 1.25f, kAlertHops = 3, kHopHeight = 8;
+constexpr int kVillageFrames = 4;
+constexpr float kVillageFrameSeconds = 0.5f;
+constexpr ui::Point kSmokeDrift{2, -3};
 
 bool IsDark(const core::Node& node) { return (node.x + node.y) % 2 != 0; }
 
@@ -56,7 +59,17 @@ void mapnodenewpref::UpdateShow(std::shared_ptr<core::Node> n, core::MapCell pro
     node = std::move(n);
     nodel.SetText(node->name);
     miwu.SetPicture(picture::Plot("雾", IsDark(*node) ? kDarkFog : kFog));
+    if (IsVillage(*node)) AddSmoke();
     UpdateShow(protagonist);
+}
+
+void mapnodenewpref::AddSmoke() {
+    auto& smoke = nodef.Add<ui::Sprite>("smoke", "icon/cloud").Size(24, 6).At(ui::Anchor::Centre, 8, -30);
+    smoke.Every(kVillageFrameSeconds, [this, &smoke, frame = 0]() mutable {
+        frame = (frame + 1) % kVillageFrames;
+        smoke.SetOffset(kSmokeDrift * frame);
+        smoke.SetTint(node->type == "废弃村庄" ? ui::theme::kInk : ui::theme::kWhite);
+    });
 }
 
 void mapnodenewpref::UpdateShow(core::MapCell protagonist) {

@@ -29,6 +29,7 @@ public:
     std::shared_ptr<core::Node> node;
 
 private:
+    void AddSmoke();
     void ShowHost();
     void PlayTanhaoAnim();
 
