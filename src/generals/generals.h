@@ -9,6 +9,7 @@ struct Game;
 namespace kw::generals {
 
 class EquipDescManager;
+class EquipmentTab;
 class MyWujiangsManager;
 struct Roster;
 struct Souls;
@@ -22,6 +23,7 @@ struct Generals {
     const std::unique_ptr<Roster> roster;                  // generals/roster/roster.h
     const std::unique_ptr<Souls> souls;                    // generals/souls/souls.h
     const std::unique_ptr<EquipDescManager> equipDetails;  // generals/equipment/equip_desc_manager.h
+    const std::unique_ptr<EquipmentTab> equipment;         // generals/equipment/equipment_tab.h
 };
 
 }  // namespace kw::generals

@@ -7,7 +7,6 @@
 #include "core/shell/screens.h"
 #include "core/state/kw_manager.h"
 #include "core/widgets/grades.h"
-#include "core/widgets/item_names.h"
 #include "generals/souls/soul_views.h"
 #include "ui/widgets.h"
 
@@ -46,11 +45,11 @@ JianghunInfoManager::JianghunInfoManager(core::Game& game)
       starlist(marks_.Add<ui::Stars>("starlist")),
       qizhi(head_.Add<ui::Pressable>("qizhi", [this] { JianghuQizhiOrNoQizhi(); })),
       noqizhi(AddCheckBox(qizhi)),
-      details_(window_.Add<ui::Row>().Gap(ui::theme::kWide).Items(ui::Align::Start)),
-      sheet_(details_.Add<ui::Parchment>().Width(164).Gap(2).Padding(12, 8)),
+      details_(window_.Add<ui::Row>().Items(ui::Align::Stretch)),
+      sheet_(details_.Add<ui::Parchment>().Width(152).Gap(2).Padding(12, 8)),
       mpro(sheet_.Add<AttributeLines>("mpro", "mpron", 1, ui::Font{16, true})),
       pros(sheet_.Add<AttributeLines>("pros", "prons", kFifthAttribute, ui::kCaption)),
-      bonuses_(details_.Add<ui::Column>().Grow().Gap(2)),
+      bonuses_(details_.Add<ui::Column>().Grow().Gap(2).Padding(10, 8).Skin("skin/well")),
       erjiantao(bonuses_.Add<Label>("erjiantao", ui::kCaption).Accent()),
       sijiantao(bonuses_.Add<Label>("sijiantao", ui::kCaption)),
       effectLine_(bonuses_.Add<ui::Row>().Gap(6).Padding({.top = ui::theme::kGap})),
@@ -129,7 +128,7 @@ void JianghunInfoManager::ShowAttributes() {
 void JianghunInfoManager::ShowEffect() {
     const std::string name = jianghun->EffectName();
     txl.SetText(jianghun->IsSp() ? "特效" : "");
-    core::ShowGraded(tx, core::WithoutEffectLevel(name), EffectGrade(name));
+    ShowEffectName(tx, name);
     txdesc.SetText(jianghun->EffectDescription());
     starg.UpdateShow(name, jianghun->EffectLevel());
     starg.SetShown(jianghun->IsSp());

@@ -4,7 +4,9 @@
 #include "base/text.h"
 #include "core/records/jianghun.h"
 #include "core/records/soul_tables.h"
+#include "core/state/effect_catalogue.h"
 #include "core/widgets/grades.h"
+#include "core/widgets/item_names.h"
 #include "generals/souls/soul_rules.h"
 #include "ui/art/pictures.h"
 #include "ui/widgets/boxes.h"
@@ -42,7 +44,33 @@ void EffectStars::UpdateShow(std::string_view effectName, int level) {
     SetStars(most == 1 ? level == 1 : std::clamp(level, 0, most), most);
 }
 
+SoulHeading::SoulHeading()
+    : Widget("SoulHeading"),
+      icon_(Add<ui::Sprite>("icon").Size(ui::theme::kCellSize)),
+      texts_(Add<ui::Column>().Grow().Gap(0)),
+      titleLine_(texts_.Add<ui::Row>()),
+      title_(titleLine_.Add<ui::Label>("title", ui::kHeading).OneLine()),
+      stars_(titleLine_.Add<ui::Stars>("starlist", 12)),
+      main_(texts_.Add<ui::Label>("main", ui::kCaption).Muted().OneLine()) {
+    AsRow();
+}
+
+void SoulHeading::UpdateShow(const core::Jianghun& soul) {
+    icon_.SetPicture(SoulPicture(soul));
+    core::ShowGraded(title_, SoulTitle(soul), soul.ColourGrade());
+    stars_.SetStars(soul.star);
+    main_.SetText(fmt::format("{}号位  {}{}", soul.GetPosStr(), soul.mpro, soul.GetPro("m")));
+}
+
 std::string_view EffectGrade(std::string_view effectName) { return core::IsTexiao1(effectName) ? "SSR" : "SP"; }
+
+void ShowEffectName(ui::Label& label, std::string_view effectName) {
+    core::ShowGraded(label, core::WithoutEffectLevel(effectName), EffectGrade(effectName));
+}
+
+std::string EffectDescription(std::string_view itemName, const core::EffectCatalogue& effects) {
+    return ElementOr(Split(effects.GetTexiaoinfo(itemName), '_'), 2);
+}
 
 std::string SoulPicture(const core::Jianghun& soul) {
     return ui::picture::Soul(soul.type, core::FrameColour(soul.IsSp() ? "SP" : soul.ColourGrade()));
@@ -52,11 +80,11 @@ std::string SoulTitle(const core::Jianghun& soul) {
     return soul.level > 0 ? fmt::format("{}+{}", soul.type, soul.level) : soul.type;
 }
 
-ui::Stack& AddCentredStage(ui::Node& parent, std::string_view sky, float height) {
-    // The picture has its sun a quarter of the way across, so the left half of a doubled one has it in the middle.
-    constexpr float kPictureWidth = 820;
+ui::Stack& AddStage(ui::Node& parent, std::string_view sky, float height, float sunX) {
+    // The picture has its sun a quarter of the way across, so it is stretched and cut off at the right.
+    constexpr float kSunShare = 0.247f;
     auto& stage = parent.Add<ui::Stack>("stage").Height(height).Clipped();
-    stage.Add<ui::Sprite>("sky", ui::picture::Stage(sky)).Size(kPictureWidth, height).At(ui::Anchor::Left);
+    stage.Add<ui::Sprite>("sky", ui::picture::Stage(sky)).Size(sunX / kSunShare, height).At(ui::Anchor::Left);
     return stage;
 }
 

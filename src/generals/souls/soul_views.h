@@ -9,6 +9,7 @@
 #include "ui/widgets/sprite.h"
 
 namespace kw::core {
+struct EffectCatalogue;
 struct Jianghun;
 struct SoulAttribute;
 }  // namespace kw::core
@@ -41,14 +42,34 @@ public:
     void UpdateShow(std::string_view effectName, int level);
 };
 
+/// The soul that a pop-up works on: its hexagon, name and main attribute. More may be added at its right.
+class SoulHeading : public ui::Widget<SoulHeading> {
+public:
+    SoulHeading();
+
+    void UpdateShow(const core::Jianghun& soul);
+
+private:
+    ui::Sprite& icon_;
+    ui::Column& texts_;
+    ui::Row& titleLine_;
+    ui::Label& title_;
+    ui::Stars& stars_;
+    ui::Label& main_;
+};
+
 /// The colour grade of a special effect.
 std::string_view EffectGrade(std::string_view effectName);
+/// Writes an effect's name without its level, in that grade.
+void ShowEffectName(ui::Label& label, std::string_view effectName);
+/// What the catalogue says of an effect item; "" when it does not know it.
+std::string EffectDescription(std::string_view itemName, const core::EffectCatalogue& effects);
 /// The soul's hexagon, in the glow of its grade.
 std::string SoulPicture(const core::Jianghun& soul);
 /// "白虎+12", or the bare set type at level 0.
 std::string SoulTitle(const core::Jianghun& soul);
 
-/// A band from edge to edge under a sky ("night", "dusk"…), with the sun or the moon in its middle.
-ui::Stack& AddCentredStage(ui::Node& parent, std::string_view sky, float height);
+/// A band from edge to edge under a sky ("night", "dusk"…), with the sun or the moon at `sunX`, 100 or more.
+ui::Stack& AddStage(ui::Node& parent, std::string_view sky, float height, float sunX = ui::kScreen.Centre().x);
 
 }  // namespace kw::generals

@@ -8,8 +8,18 @@ struct Game;
 
 namespace kw::generals {
 
+class EffectGrantPanel;
 class JianghunInfoManager;
+class JianghunyeManager;
 class MyWujiangsManager;
+class OneClickTools;
+class RecastPanel;
+class RecyclePanel;
+class RefinePanel;
+class SoulPage;
+class SoulWorkshop;
+class StrategyPanel;
+class StrengthenPanel;
 class YuanpeiDuanhunManager;
 
 /// Everything about souls. Each panel's header is in generals/souls/.
@@ -18,6 +28,16 @@ struct Souls {
     ~Souls();
 
     const std::unique_ptr<JianghunInfoManager> info;
+    const std::unique_ptr<SoulPage> page;
+    const std::unique_ptr<OneClickTools> oneClick;
+    const std::unique_ptr<SoulWorkshop> workshop;
+    const std::unique_ptr<EffectGrantPanel> effectGrants;
+    const std::unique_ptr<StrengthenPanel> strengthening;
+    const std::unique_ptr<RecyclePanel> recycling;
+    const std::unique_ptr<RefinePanel> refining;
+    const std::unique_ptr<RecastPanel> recasting;
+    const std::unique_ptr<JianghunyeManager> presets;
+    const std::unique_ptr<StrategyPanel> strategies;
     const std::unique_ptr<YuanpeiDuanhunManager> effectItems;
 };
 

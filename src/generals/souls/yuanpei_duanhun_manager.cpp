@@ -1,6 +1,5 @@
 #include "generals/souls/yuanpei_duanhun_manager.h"
 
-#include "base/lookup.h"
 #include "base/text.h"
 #include "core/channel/kw_game_manager.h"
 #include "core/records/soul_tables.h"
@@ -44,7 +43,7 @@ public:
     void UpdateShow(const std::string& itemName, int level, const core::EffectCatalogue& effects) {
         core::ShowGraded(effect_, itemName.substr(0, itemName.find("Lv")), EffectGrade(itemName));
         stars_.UpdateShow(itemName, level);
-        description_.SetText(ElementOr(Split(effects.GetTexiaoinfo(itemName), '_'), 2));
+        description_.SetText(EffectDescription(itemName, effects));
     }
 
 private:
