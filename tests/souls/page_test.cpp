@@ -79,18 +79,25 @@ TEST(SoulDetails, OfARewardAreReadOnlyAndCloseAtTheNextTouch) {
     EXPECT_THAT(client.Sent(), IsEmpty());
 }
 
-TEST(SoulPage, SendsNothingForASoulOrAGeneralThatIsGone) {
+TEST(SoulPage, SendsNothingForASoulThatIsGone) {
     auto client = AtSouls(WithSouls({{"a", "白虎"}}));
     client.Tap("JianghunEquipPref");
     LoseAllSouls(client);
     client.Tap("b2");
     EXPECT_THAT(client.Sent(), IsEmpty());
+}
 
-    client.Tap("GetJianghunCelue");
-    client.Server().Once("getwujiang", Reply().Block("userwujiang", sandbox::MakeGeneral("关羽").Text()));
-    client.Send("getwujiang");
-    client.Wait(0.1);
-    EXPECT_FALSE(client.IsShown("xiangxi") || client.IsShown("jianghuncelueInter"));
+TEST(SoulPage, ClosesWithItsPopupsWhenItsGeneralIsGone) {
+    for (const auto& [button, popup] :
+         {std::pair{"GetJianghunCelue", "jianghuncelueInter"}, {"JianghunEquipPref", "jianghuninfodesc"}}) {
+        auto client = AtSouls(Player());
+        client.Tap(button);
+        ASSERT_TRUE(client.IsShown(popup));
+        client.Server().Once("getwujiang", Reply().Block("userwujiang", sandbox::MakeGeneral("关羽").Text()));
+        client.Send("getwujiang");
+        client.Wait(0.1);
+        EXPECT_FALSE(client.IsShown("xiangxi") || client.IsShown(popup));
+    }
 }
 
 TEST(SoulPresets, AreSavedRenamedBoundAndWorn) {

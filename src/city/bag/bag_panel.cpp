@@ -83,7 +83,7 @@ void BagPanel::ListenForReplies() {
     });
     game_.channel.OnReply("getjhtxinfo2", [this](const core::Reply& reply) {
         if (reply.actionstatus != 1) return;
-        game_.state.effects.UpdateJHTXInfo(reply.pstr);
+        // The soul panels have stored the catalogue by now.
         UpdateShowDaoju(BagView::Effects);
     });
 }

@@ -48,13 +48,9 @@ ui::MessagePopup& EquipDescManager::AddQuestion(const char* name, const char* ti
 }
 
 void EquipDescManager::AddButtons() {
-    fenjiebtn.OnTap([this] { fenjietip.Open(fmt::format("出售会获得金币x{},确定要出售吗", SaleValue(*equip))); });
-    qianghuabtn.OnTap(
-        [this] { qianghuatip.Open(fmt::format("强化需要消耗金币x{},确定要强化吗", EnhanceCost(*equip))); });
-    zhuangbeibtn.OnTap([this] {
-        ui::MessagePopup& question = equip->equipid.empty() ? equipingtip : xiexiatip;
-        question.Open(fmt::format("确定要{}{}吗", zhuangbeibtn.Caption().Text(), equip->name));
-    });
+    fenjiebtn.OnTap([this] { OpenFenjieaTip(); });
+    qianghuabtn.OnTap([this] { OpenQianghuaTip(); });
+    zhuangbeibtn.OnTap([this] { OpenEquipOrXiexiaTip(); });
 
     qianghuatip.Asking("CloseQianghua", "QianghuaEquip",
                        [this] { game_.channel.SetAction2000("qianghuaequip", equip->id); });
@@ -93,6 +89,19 @@ void EquipDescManager::ShowEffects() {
         lines.Add<Label>("effectDescription", effect.description, ui::kCaption);
     }
     sheet_.SetShown(!effects.empty());
+}
+
+void EquipDescManager::OpenFenjieaTip() {
+    fenjietip.Open(fmt::format("出售会获得金币x{},确定要出售吗", SaleValue(*equip)));
+}
+
+void EquipDescManager::OpenQianghuaTip() {
+    qianghuatip.Open(fmt::format("强化需要消耗金币x{},确定要强化吗", EnhanceCost(*equip)));
+}
+
+void EquipDescManager::OpenEquipOrXiexiaTip() {
+    ui::MessagePopup& question = equip->equipid.empty() ? equipingtip : xiexiatip;
+    question.Open(fmt::format("确定要{}{}吗", zhuangbeibtn.Caption().Text(), equip->name));
 }
 
 void EquipDescManager::Close() {

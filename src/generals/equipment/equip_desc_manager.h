@@ -32,6 +32,9 @@ private:
     ui::MessagePopup& AddQuestion(const char* name, const char* title, const char* closeName, const char* textName);
     void AddButtons();
     void ShowEffects();
+    void OpenFenjieaTip();
+    void OpenQianghuaTip();
+    void OpenEquipOrXiexiaTip();
     void CloseOnReleaseOutside(ui::Point at);
     void CloseAndSend(const char* word);
 

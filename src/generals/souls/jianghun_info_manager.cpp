@@ -69,12 +69,8 @@ JianghunInfoManager::JianghunInfoManager(core::Game& game)
     // It closes after the tap has been handled, unless that tap showed it anew.
     game.scene.released.Connect(life_, [this](ui::Point) { closing_ = jianghuninfodesc.IsShown(); });
     jianghuninfodesc.EachFrame([this](float) {
-        if (std::exchange(closing_, false)) jianghuninfodesc.Hide();
+        if (std::exchange(closing_, false)) Close();
     });
-    // A tutorial calls the operations without a touch.
-    for (auto* request : {&equipRequested, &unequipRequested, &strengthenRequested}) {
-        request->Connect([this] { jianghuninfodesc.Hide(); });
-    }
 
     game.navigator.OpenJianghunInfo.Connect([this](auto soul) { ShowReward(std::move(soul)); });
     game.channel.OnReply("jianghunqizhi", [this](const core::Reply& reply) { OnDiscardMark(reply, true); });
@@ -135,8 +131,11 @@ void JianghunInfoManager::ShowEffect() {
 }
 
 void JianghunInfoManager::EquipOrXiexia() {
+    Close();
     if (jianghun) (jianghun->equipid.empty() ? equipRequested : unequipRequested).Emit();
 }
+
+void JianghunInfoManager::Close() { jianghuninfodesc.Hide(); }
 
 void JianghunInfoManager::JianghuQizhiOrNoQizhi() {
     if (!game_.state.GetJianghunById(jianghun->id)) return;

@@ -26,6 +26,7 @@ public:
 
     void UpdateShow(std::shared_ptr<core::Jianghun> jh, bool onlyread, bool iscanqizhi, Place place = Place::Alone);
     void EquipOrXiexia();
+    void Close();
 
     /// What its buttons ask for.
     Signal<> equipRequested, unequipRequested, strengthenRequested, refineRequested, recastRequested;

@@ -77,9 +77,7 @@ RecastPanel::RecastPanel(core::Game& game, MyWujiangsManager& screen, SoulPage& 
     needyuanshinum.item.Rename("yuanshitype");
     const auto toYinglong = [this] { SendForSelectedSoul(game_, screen_, "changeyinglong"); };
     chongzhuineter.Footer().Add<ui::Button>("Cyinglong", "转为应龙", toYinglong).SetOrder(0);
-    chongzhusurebtn.OnTap([this] {
-        if (screen_.RefreshSelectedSoul()) game_.channel.SetAction2000("chongzhusure");
-    });
+    chongzhusurebtn.OnTap([this] { ChongzhuSure(); });
     AttachToSoulPage(chongzhuineter, game, screen);
     CloseWithSelectedSoul(chongzhuineter, screen, [this] { chongzhuineter.Hide(); });
 
@@ -102,8 +100,7 @@ RecastCost& RecastPanel::AddCost(std::string buttonName, std::string_view word, 
 void RecastPanel::Chongzhu() {
     if (!screen_.RefreshSelectedSoul()) return;
     InitOldChongzhu();
-    newpros.ShowSubAttributes(nullptr);
-    chongzhusurebtn.Hide();
+    InitNewChongzhu(nullptr);
     chongzhuineter.Show();
 }
 
@@ -113,6 +110,15 @@ void RecastPanel::InitOldChongzhu() {
     chongzhucishu.SetText(soul.chongzhunum);
     oldpros.ShowSubAttributes(&soul);
     ShowCosts();
+}
+
+void RecastPanel::InitNewChongzhu(const core::Jianghun* preview) {
+    newpros.ShowSubAttributes(preview);
+    chongzhusurebtn.SetShown(preview != nullptr);
+}
+
+void RecastPanel::ChongzhuSure() {
+    if (screen_.RefreshSelectedSoul()) game_.channel.SetAction2000("chongzhusure");
 }
 
 void RecastPanel::ShowCosts() {
@@ -125,8 +131,7 @@ void RecastPanel::ShowCosts() {
 void RecastPanel::OnPreview(const core::Reply& reply) {
     if (reply.actionstatus != 1 || !screen_.RefreshSelectedSoul()) return;
     const core::Jianghun recast(reply.pstr);
-    newpros.ShowSubAttributes(&recast);
-    chongzhusurebtn.Show();
+    InitNewChongzhu(&recast);
     ShowCosts();
 }
 

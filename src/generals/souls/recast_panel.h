@@ -7,6 +7,7 @@
 
 namespace kw::core {
 struct Game;
+struct Jianghun;
 struct Reply;
 }  // namespace kw::core
 
@@ -28,6 +29,9 @@ public:
 private:
     RecastCost& AddCost(std::string buttonName, std::string_view word, std::string countName);
     void InitOldChongzhu();
+    /// Null for no preview.
+    void InitNewChongzhu(const core::Jianghun* preview);
+    void ChongzhuSure();
     void ShowCosts();
     void OnPreview(const core::Reply& reply);
     void OnKept(const core::Reply& reply);

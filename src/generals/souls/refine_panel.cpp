@@ -54,9 +54,7 @@ RefinePanel::RefinePanel(core::Game& game, MyWujiangsManager& screen, SoulPage& 
       biangengqueren(jinglianInter.Add<ui::MessagePopup>("biangengqueren", "变更属性", "CloseBiangenqueren")) {
     jinglianInter.Wide().WindowHeight(700).Footer().Gap(ui::theme::kGap).Padding(0);
     jinglianInter.Footer().Add<ui::Button>("OnClickJinglian", "精炼", [this] { OnClickJinglian(); }).Main();
-    jingliansurebtn.OnTap([this] {
-        if (screen_.RefreshSelectedSoul()) game_.channel.SetAction2000(RowOf(jingliantype).sureWord);
-    });
+    jingliansurebtn.OnTap([this] { JinglianSure(); });
     biangengqueren.Asking("CloseBiangenqueren", "Querenbiangeng", [this] { SendRefine(); });
     for (const ModeRow& row : kModes) modes_.AddTab(row.name, row.caption, [this, &row] { SetMode(row.mode); });
     jinglianGrid.Content().Gap(ui::theme::kTight);
@@ -159,10 +157,16 @@ void RefinePanel::OnClickJinglian() {
 void RefinePanel::SendRefine() {
     if (!currentjlpref) return;
     std::string arguments = currentjlpref->daoju->name;
-    if (jingliantype != RefineMode::Growth) {
-        arguments += "," + (framedRow_ == kNoRow ? "" : old_.rows[framedRow_]->Attribute());
-    }
+    if (jingliantype != RefineMode::Growth) arguments += "," + GetXuanzhongpro();
     SendForSelectedSoul(game_, screen_, RowOf(jingliantype).word, arguments);
+}
+
+std::string RefinePanel::GetXuanzhongpro() const {
+    return framedRow_ == kNoRow ? "" : old_.rows[framedRow_]->Attribute();
+}
+
+void RefinePanel::JinglianSure() {
+    if (screen_.RefreshSelectedSoul()) game_.channel.SetAction2000(RowOf(jingliantype).sureWord);
 }
 
 void RefinePanel::OnGrowthPreview(const core::Reply& reply) {

@@ -38,6 +38,8 @@ private:
     void ChooseJade(JinglianPref* row);
     void OnClickJinglian();
     void SendRefine();
+    std::string GetXuanzhongpro() const;
+    void JinglianSure();
     void JinglianCancel();
     void OnGrowthPreview(const core::Reply& reply);
     void OnGrown(const core::Reply& reply);

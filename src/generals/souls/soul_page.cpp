@@ -69,11 +69,7 @@ SoulPage::SoulPage(core::Game& game, MyWujiangsManager& screen, JianghunInfoMana
                                              .gridName = "jianghungrid",
                                              .chooserName = "jianghunzhengligrid",
                                              .sortsByRecasts = true,
-                                             .onFilter =
-                                                 [this](std::string_view word) {
-                                                     jianghunzhenglitype = word;
-                                                     bag.ShowFiltered(word);
-                                                 },
+                                             .onFilter = [this](std::string_view word) { JianghunZhengli(word); },
                                              .onClick = [this](JianghunEquipPref& card) { OpenSoul(card); },
                                          })),
       footer_(body_.Add<ui::Row>().Even().Gap(6).Padding({.top = ui::theme::kTight})) {
@@ -88,6 +84,8 @@ SoulPage::SoulPage(core::Game& game, MyWujiangsManager& screen, JianghunInfoMana
         if (screen_.jianghun.IsShown()) ShowGeneral();
     });
     screen.jianghun.EachFrame([this](float) { screen_.RefreshSelectedGeneral(); });
+    // Its buttons must not outlast the general whom they would act on.
+    screen.jianghun.WhenHidden([&info] { info.Close(); });
     info.equipRequested.Connect([this] { SendForSoulAndGeneral("equipjianghun"); });
     info.unequipRequested.Connect([this] { SendForSoulAndGeneral("xiexiajianghun"); });
     info.discardMarkChanged.Connect([this] { UpdateShowWujiangJianghun(true); });
@@ -162,6 +160,11 @@ void SoulPage::ApplyWornChanges(const core::Reply& reply) {
     if (!ApplySoulChanges(game_, screen_, reply.pstr, reply.pstr2)) return;
     UpdateShowWujiangJianghun(false);
     bag.ShowFiltered(jianghunzhenglitype);
+}
+
+void SoulPage::JianghunZhengli(std::string_view word) {
+    jianghunzhenglitype = word;
+    bag.ShowFiltered(word);
 }
 
 void SoulPage::OpenSoul(JianghunEquipPref& card) {

@@ -47,6 +47,7 @@ private:
     void AddSlots();
     void AddTotals();
     void ShowGeneral();
+    void JianghunZhengli(std::string_view word);
     void OpenSoul(JianghunEquipPref& card);
     void SendForSoulAndGeneral(std::string_view word);
     void AllXiezaijianghun();
