@@ -21,6 +21,11 @@ if(KW_SANITIZERS)
     add_link_options(-fsanitize=${KW_SANITIZERS})
 endif()
 
+option(KW_FUZZ "Instrument for libFuzzer" OFF)
+if(KW_FUZZ)
+    add_compile_options(-fsanitize=fuzzer-no-link -Wno-error)
+endif()
+
 find_program(MOLD mold)
 if(MOLD)
     add_link_options(-fuse-ld=mold)
