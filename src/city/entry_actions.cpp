@@ -68,6 +68,8 @@ void ConnectEntries(City& city, core::Game& game, generals::Generals& generals, 
     hub.daojubtn.OnTap([&] { city.bag->OpenDaoju(); });
     city.bag->forgeRequested.Connect(
         [&](const core::MapDaoju& item) { generals.souls->effectItems->OpenYuanpeiDuanhunInter(item); });
+    city.bag->recycleRequested.Connect(
+        [&](const core::MapDaoju& item) { generals.souls->effectItems->HuishouYuanpei(item); });
     hub.shopbtn.OnTap([&] { city.shop->Shop(); });
     hub.tasks.OnTap([&] { city.tasks->Task(); });
     hub.dispatch.OnTap([&] { city.dispatch->Weipai(); });

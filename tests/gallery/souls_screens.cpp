@@ -1,5 +1,3 @@
-#include "generals/souls/souls.h"
-#include "generals/souls/yuanpei_duanhun_manager.h"
 #include "support/soul_tab.h"
 #include "support/tour.h"
 
@@ -62,9 +60,11 @@ TOUR(SoulReworking, Player()) {
 }
 
 TOUR(EffectItem, Player()) {
-    client.Send("getjhtxinfo2");
-    const auto item = client.Game().state.GetDaojuBuyName("斩将Lv2");
-    client.Features().generals.souls->effectItems->OpenYuanpeiDuanhunInter(*item);
+    client.Tap("daojubtn");
+    client.Tap("text:特效");
+    client.Tap("text:斩将");
+    client.Shot("souls-effect-in-bag");
+    client.Tap("daojuduanhunbtn");
     client.Shot("souls-effect-item");
 }
 

@@ -1,5 +1,8 @@
 #include <gmock/gmock.h>
 
+#include <random>
+
+#include "base/exchange_sort.h"
 #include "core/records/equip.h"
 #include "core/records/jianghun.h"
 #include "core/records/map_daoju.h"
@@ -40,6 +43,19 @@ TEST(SoulRules, LeaveTiesInTheOrderOfTheExchanges) {
     SoulRecords bag{Soul("a", "应龙", 1), Soul("b", "应龙", 1), Soul("c", "应龙", 1), Soul("best", "应龙", 1, 6)};
     JianghunListSort(bag);
     EXPECT_THAT(Ids(bag), ElementsAre("best", "b", "c", "a"));
+
+    std::mt19937 random(1);
+    for (const int distinct : {1, 3, 40, 5000}) {
+        SoulRecords sorted;
+        for (int i = 0; i < 300; ++i) {
+            sorted.emplace_back(Soul(std::to_string(i), "应龙", 1))->chongzhunum =
+                static_cast<int>(random() % distinct);
+        }
+        SoulRecords exchanged = sorted;
+        ExchangeSort(exchanged, &Jianghun::chongzhunum);
+        JianghunListSortBycon(sorted, "重铸");
+        EXPECT_EQ(Ids(sorted), Ids(exchanged)) << distinct;
+    }
 }
 
 TEST(SoulRules, FilterByAWordOrSortTheBagItself) {

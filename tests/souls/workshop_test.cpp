@@ -1,6 +1,4 @@
 #include "base/text.h"
-#include "generals/souls/souls.h"
-#include "generals/souls/yuanpei_duanhun_manager.h"
 #include "sample_souls.h"
 
 namespace kw::test {
@@ -77,9 +75,7 @@ TEST(SoulEffects, AreGrantedAndSealed) {
 
 TEST(SoulEffects, ItemsAreUpgradedToTheirLastLevelAndRecycled) {
     auto client = Enter();
-    client.Send("getjhtxinfo2");
-    client.Features().generals.souls->effectItems->OpenYuanpeiDuanhunInter(
-        *client.Game().state.GetDaojuBuyName("会心"));
+    for (const char* target : {"daojubtn", "text:特效", "text:会心", "daojuduanhunbtn"}) client.Tap(target);
     EXPECT_EQ(client.Text("desc2"), "暴击时伤害额外提升10%");
     EXPECT_EQ(client.Text("needgold"), "1284500/100000");
     client.Tap("duanhunbtn");
@@ -89,6 +85,10 @@ TEST(SoulEffects, ItemsAreUpgradedToTheirLastLevelAndRecycled) {
     client.Tap("Huishou");
     EXPECT_FALSE(client.IsShown("yuanpeiduanhunInter"));
     EXPECT_THAT(client.Sent(), ElementsAre("getjhtxinfo2,", "duanhun,会心", "huishouyuanpei,会心Lv1"));
+
+    for (const char* target : {"CloseBigTip", "text:斩将", "HuishouYuanpei"}) client.Tap(target);
+    EXPECT_THAT(client.Sent(), ElementsAre("huishouyuanpei,斩将Lv2"));
+    EXPECT_FALSE(client.Shows("斩将"));
 }
 
 TEST(Recycling, SendsExactlyTheSoulsThatItCounts) {

@@ -54,6 +54,7 @@ BagPanel::BagPanel(core::Game& game)
     daojudesc.daojuusebtn.OnTap([this] { UseDaoju(); });
     daojudesc.daojusalebtn.OnTap([this] { SaleDaoju(); });
     daojudesc.daojuduanhunbtn.OnTap([this] { forgeRequested.Emit(*currentdaoju); });
+    daojudesc.recycle.OnTap([this] { recycleRequested.Emit(*currentdaoju); });
     game.signals.bagChanged.Connect([this] {
         if (page_.IsShown()) UpdateShowDaoju(BagView::Effects);
     });

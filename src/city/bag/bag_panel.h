@@ -23,8 +23,8 @@ public:
     void CloseDaoju();
     void UpdateShowDaoju(BagView view);
 
-    /// The player wants to upgrade this special effect.
-    Signal<const core::MapDaoju&> forgeRequested;
+    /// The player wants to upgrade, or to recycle, this special effect.
+    Signal<const core::MapDaoju&> forgeRequested, recycleRequested;
 
 private:
     void AddTabs();

@@ -31,6 +31,7 @@ ItemDetail::ItemDetail()
       daojudescl(AddDescription(*this)),
       daojuusebtn(AddAction(heading_, "daojuusebtn", "使用").Main()),
       daojusalebtn(AddAction(heading_, "daojusalebtn", "出售")),
+      recycle(AddAction(heading_, "HuishouYuanpei", "回收")),
       daojuduanhunbtn(AddAction(heading_, "daojuduanhunbtn", "锻魂").Main()) {
     AsColumn().Padding(16, 14).Skin("skin/frame").OwnPanel();
 }
@@ -46,6 +47,7 @@ void ItemDetail::UpdateShow(const core::MapDaoju& item, const core::EffectCatalo
     const ItemAction action = ActionOf(item.name, effects);
     daojuusebtn.SetShown(action == ItemAction::Use);
     daojusalebtn.SetShown(action == ItemAction::Sell);
+    recycle.SetShown(action == ItemAction::Forge);
     daojuduanhunbtn.SetShown(action == ItemAction::Forge);
 }
 

@@ -26,6 +26,7 @@ public:
 
     ui::Button& daojuusebtn;
     ui::Button& daojusalebtn;
+    ui::Button& recycle;
     ui::Button& daojuduanhunbtn;
 };
 

@@ -1,8 +1,9 @@
 #include "generals/souls/soul_rules.h"
 
+#include <algorithm>
 #include <array>
+#include <span>
 
-#include "base/exchange_sort.h"
 #include "base/lookup.h"
 #include "core/records/jianghun.h"
 #include "core/records/soul_tables.h"
@@ -24,6 +25,26 @@ bool Matches(const Jianghun& soul, std::string_view word) {
     return soul.equipid.empty() && (soul.type == word || ElementOr(kSlotWords, soul.pos - 1) == word);
 }
 
+/// Leaves exactly the order of ExchangeSort, several times sooner for a full bag. What stands before a soul is already
+/// sorted, so that sort swaps it with the first soul of each lighter run of equal weights and with no other.
+template <class WeightOf>
+void SortByRuns(SoulRecords& souls, WeightOf weightOf) {
+    struct Run {
+        int weight;
+        std::size_t start;
+    };
+    std::vector<Run> runs;
+    for (std::size_t i = 0; i < souls.size(); ++i) {
+        const int weight = weightOf(souls[i]);
+        const auto lighter = std::ranges::upper_bound(runs, weight, std::greater<>(), &Run::weight);
+        const std::size_t place = lighter == runs.end() ? i : lighter->start;
+        auto held = std::move(souls[i]);
+        for (Run& run : std::span(lighter, runs.end())) held.swap(souls[run.start++]);
+        souls[i] = std::move(held);
+        if (lighter == runs.begin() || std::prev(lighter)->weight != weight) runs.insert(lighter, {weight, place});
+    }
+}
+
 }  // namespace
 
 std::vector<int> ShownSubAttributes(const Jianghun& soul) {
@@ -41,11 +62,11 @@ int JianghunQuanzhong(const Jianghun& soul) {
 }
 
 void JianghunListSort(SoulRecords& souls) {
-    ExchangeSort(souls, [](const auto& soul) { return JianghunQuanzhong(*soul); });
+    SortByRuns(souls, [](const auto& soul) { return JianghunQuanzhong(*soul); });
 }
 
 void JianghunListSortBycon(SoulRecords& souls, std::string_view con) {
-    ExchangeSort(souls, [con](const auto& soul) { return soul->GetProByProType(con); });
+    SortByRuns(souls, [con](const auto& soul) { return soul->GetProByProType(con); });
 }
 
 std::vector<std::string_view> SetTypeWords() {

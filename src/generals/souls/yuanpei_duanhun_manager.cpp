@@ -73,7 +73,7 @@ YuanpeiDuanhunManager::YuanpeiDuanhunManager(core::Game& game)
       huishousureinter(yuanpeiduanhunInter.Add<ui::MessagePopup>("huishousureinter", "回收特效", "CloseHSSure")),
       duanhunbtn(yuanpeiduanhunInter.Footer().Add<ui::Button>("duanhunbtn", "锻魂").Main()) {
     duanhunbtn.OnTap([this] { game_.channel.SetAction2000("duanhun", daoju); });
-    huishousureinter.Asking("CloseHSSure", "Huishou", [this] { HuishouYuanpei(daoju); });
+    huishousureinter.Asking("CloseHSSure", "Huishou", [this] { game_.channel.SetAction2000("huishouyuanpei", daoju); });
     const auto ask = [this] { huishousureinter.Open(huishoudesc.Text() + "，确定要回收吗"); };
     yuanpeiduanhunInter.Footer().Add<ui::Button>("OpenHSSure", "回收", ask).SetOrder(0);
 
@@ -105,8 +105,8 @@ void YuanpeiDuanhunManager::UpdateShow(const core::MapDaoju& item) {
         fmt::format("{}/{}", state.userziyuan->gold, core::IsTexiao1(daoju) ? kFirstTierGold : kHigherTierGold));
 }
 
-void YuanpeiDuanhunManager::HuishouYuanpei(const std::string& itemName) {
-    game_.channel.SetAction2000("huishouyuanpei", itemName);
+void YuanpeiDuanhunManager::HuishouYuanpei(const core::MapDaoju& item) {
+    game_.channel.SetAction2000("huishouyuanpei", item.name);
 }
 
 void YuanpeiDuanhunManager::YuanpeiduanhunInterBack() {

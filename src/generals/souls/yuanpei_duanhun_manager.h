@@ -23,7 +23,7 @@ public:
 
     void OpenYuanpeiDuanhunInter(const core::MapDaoju& item);
     /// Recycles the item without asking.
-    void HuishouYuanpei(const std::string& itemName);
+    void HuishouYuanpei(const core::MapDaoju& item);
 
 private:
     void UpdateShow(const core::MapDaoju& item);
