@@ -34,6 +34,8 @@ ItemDetail::ItemDetail()
       recycle(AddAction(heading_, "HuishouYuanpei", "回收")),
       daojuduanhunbtn(AddAction(heading_, "daojuduanhunbtn", "锻魂").Main()) {
     AsColumn().Padding(16, 14).Skin("skin/frame").OwnPanel();
+    // These two share their line with the name.
+    for (ui::Button* button : {&recycle, &daojuduanhunbtn}) button->MinWidth(0).Width(68);
 }
 
 void ItemDetail::UpdateShow(const core::MapDaoju& item, const core::EffectCatalogue& effects) {
