@@ -9,10 +9,13 @@
 #include "maps/exploration/zhandou_map_manager.h"
 #include "maps/maps.h"
 #include "maps/warchess/war_chess.h"
+#include "social/alliance/alliance.h"
+#include "social/alliance/alliance_fights.h"
+#include "social/social.h"
 
 namespace kw::battle {
 
-Battle::Battle(core::Game& game, generals::Generals&, maps::Maps& maps, campaigns::Campaigns&, social::Social&,
+Battle::Battle(core::Game& game, generals::Generals&, maps::Maps& maps, campaigns::Campaigns&, social::Social& social,
                city::City&)
     : charts(std::make_unique<ProfessionCharts>(game)),
       lineUp(std::make_unique<ChuzhanzhunbeiManager>(game)),
@@ -26,6 +29,9 @@ Battle::Battle(core::Game& game, generals::Generals&, maps::Maps& maps, campaign
     maps::MapFlow& exploration = maps.exploration->flow;
     playback->exchange.mapEndTextArrived.Connect(std::bind_front(&maps::MapFlow::SetVictoryDialogue, &exploration));
     playback->end.mapBattleEnded.Connect(std::bind_front(&maps::MapFlow::ReturnFromBattle, &exploration));
+    playback->hud.siegeSecondsLeft = [&fights = *social.alliance->fights](bool expedition) {
+        return expedition ? fights.ExpeditionSecondsLeft() : fights.AssaultSecondsLeft();
+    };
     playback->end.warChessReplayEnded.Connect([&maps] { maps.warChess->board.fightResult.CloseHuifangInter(); });
 }
 

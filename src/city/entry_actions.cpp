@@ -23,6 +23,8 @@
 #include "generals/souls/yuanpei_duanhun_manager.h"
 #include "maps/maps.h"
 #include "maps/warchess/war_chess.h"
+#include "social/alliance/alliance.h"
+#include "social/alliance/lianmeng_manager.h"
 #include "social/social.h"
 
 namespace kw::city {
@@ -58,7 +60,7 @@ void ConnectEntries(City& city, core::Game& game, generals::Generals& generals, 
     hub.arena.OnTap([] {});
     hub.team.OnTap([] {});
 
-    hub.alliance.OnTap([] {});
+    hub.alliance.OnTap([&] { social.alliance->manager->Lianmeng(); });
 
     // The city.
     hub.mail.OnTap([&] { city.mail->Mail(); });

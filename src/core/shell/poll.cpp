@@ -28,9 +28,9 @@ Poll::Poll(Game& game, ui::Node& screen, std::string word, float seconds, Repeat
 
 void Poll::Count(float seconds) {
     if (!IsArmed()) return;
-    elapsed_ += seconds;
-    if (elapsed_ < seconds_ - kSlackSeconds) return;
-    elapsed_ = 0;
+    *elapsed_ += seconds;
+    if (*elapsed_ < seconds_ - kSlackSeconds) return;
+    *elapsed_ = 0;
     const bool sent = channel_.SetAction2000(word_, arguments_ ? arguments_() : "");
     if (sent && repeat_ == Repeat::WhenArmed) state_ = State::Sent;
 }

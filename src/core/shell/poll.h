@@ -1,6 +1,7 @@
 #pragma once
 
 #include <functional>
+#include <memory>
 #include <string>
 
 #include "ui/fwd.h"
@@ -34,11 +35,14 @@ public:
     void Stop() { state_ = State::Stopped; }
     void SetArmed(bool armed) { armed ? Arm() : Stop(); }
 
+    /// Counts on the other poll's timer from now on, for screens that take turns at one pace.
+    void ShareTimer(const Poll& other) { elapsed_ = other.elapsed_; }
+
     bool IsArmed() const { return state_ == State::Armed; }
     /// Neither armed nor waiting for a reply, so a reply that comes now is a late one.
     bool IsStopped() const { return state_ == State::Stopped; }
     /// The seconds counted toward the next sending.
-    float Elapsed() const { return elapsed_; }
+    float Elapsed() const { return *elapsed_; }
 
 private:
     enum class State { Stopped, Armed, Sent };
@@ -51,7 +55,7 @@ private:
     const Repeat repeat_;
     const std::function<std::string()> arguments_;
     State state_;
-    float elapsed_ = 0;
+    std::shared_ptr<float> elapsed_ = std::make_shared<float>();
 };
 
 }  // namespace kw::core

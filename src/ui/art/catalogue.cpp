@@ -86,9 +86,10 @@ Subject SubjectOf(std::string_view name) {
     return Subject(alias ? alias->ours : name.starts_with(kStartled) ? "icon/alert" : name);
 }
 
-Drawing Icon(std::string_view shape, Rect bounds) {
+/// A drawing that is one file: an icon keeps its proportions, a scene covers its size.
+Drawing WholeShape(std::string_view shape, Rect bounds, bool covers) {
     return {bounds.Size(), [=](Canvas& canvas) {
-                canvas.Fit(bounds);
+                covers ? canvas.Cover(bounds) : canvas.Fit(bounds);
                 canvas.Shape(shape);
             }};
 }
@@ -101,8 +102,9 @@ Drawing ChooseDrawing(std::string_view name, Shapes& shapes) {
         if (const Skin* skin = FindSkin(subject.name)) return {skin->size, skin->draw};
     }
     // Only plain names reach the shapes, so that "icon//star" and its endless kin cannot fill their cache.
-    if (subject.folder == "icon" && subject.path.substr(subject.folder.size() + 1) == subject.name) {
-        if (const auto bounds = shapes.Bounds(subject.path)) return Icon(subject.path, *bounds);
+    const bool plainScene = subject.folder == "scene" && !FindRow(kByPath, &Family::key, subject.path);
+    if ((subject.folder == "icon" || plainScene) && subject.path.substr(subject.folder.size() + 1) == subject.name) {
+        if (const auto bounds = shapes.Bounds(subject.path)) return WholeShape(subject.path, *bounds, plainScene);
     }
     const Family& family = FamilyOf(subject);
     return {family.size, [draw = family.draw, subject](Canvas& canvas) { draw(canvas, subject); }};
