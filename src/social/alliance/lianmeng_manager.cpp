@@ -57,6 +57,7 @@ void LianmengManager::ShowRoot() {
 
 void LianmengManager::OpenLianmengMain(std::shared_ptr<const core::Lianmeng> record) {
     lianmeng = std::move(record);
+    if (entered_) entered_->Hide();
     lianmengmain.Show();
     lianmengmain.SetTitle(lianmeng->name);
     opened.Emit();
@@ -87,6 +88,8 @@ ui::Page& LianmengManager::AddPage(std::string name, std::string_view title, std
 }
 
 void LianmengManager::Enter(ui::Node& page) {
+    if (entered_ && entered_ != &page) entered_->Hide();
+    entered_ = &page;
     lianmengmain.Hide();
     page.Show();
 }

@@ -36,6 +36,7 @@ public:
 
     /// Adds a page that takes the main page's place. Its back button leaves it.
     ui::Page& AddPage(std::string name, std::string_view title, std::string backName);
+    /// Shows the page in place of the main page and of any other.
     void Enter(ui::Node& page);
     /// Does nothing for a page that has been left already, as a late reply may ask.
     void Leave(ui::Node& page);
@@ -63,6 +64,8 @@ private:
     core::Game& game_;
     std::vector<ui::Column*> tabs_;
     Tab shownTab_ = Tab::Home;
+    /// The page that last took the main page's place.
+    ui::Node* entered_ = nullptr;
     std::vector<std::unique_ptr<core::Poll>> polls_;
 };
 

@@ -3,7 +3,7 @@
 #include "base/fields.h"
 #include "base/lookup.h"
 #include "base/text.h"
-#include "core/records/wujiang.h"
+#include "core/state/kw_manager.h"
 #include "core/widgets/wujiang_ui_pref.h"
 #include "ui/art/pictures.h"
 
@@ -35,9 +35,10 @@ ui::Sprite& AddProp(ui::Node& scenery, std::string picture, ui::Point foot, ui::
     return prop.Size(size.width, size.height).PlaceAt({foot.x, foot.y - size.height / 2});
 }
 
-void AddExtra(ui::Node& scenery, std::string_view general, ui::Point feet, float scale, bool facingLeft) {
-    auto& figure = scenery.Add<core::WujiangUIPref>("extra", scale).StandAt(feet);
-    figure.Init(core::Wujiang::Figure(general, facingLeft), "onlyidle");
+void AddExtra(ui::Node& scenery, Extra general, ui::Point feet, float scale, bool facingLeft) {
+    core::Wujiang figure = core::Wujiang::Figure(general.name, facingLeft);
+    figure.pro = general.profession;
+    scenery.Add<core::WujiangUIPref>("extra", scale).StandAt(feet).Init(figure, "onlyidle");
 }
 
 ui::Row& AddToolBar(ui::Node& parent) {
@@ -65,7 +66,8 @@ ui::Label& AddFigureCell(ui::Node& row, std::string name, std::string_view capti
 }
 
 ui::Popup& AddListPopup(ui::Node& parent, std::string name, std::string_view title, std::string closeName) {
-    constexpr float kHeight = 560;
+    // Room for a row for each of an alliance's five members.
+    constexpr float kHeight = 440;
     ui::Popup& popup = parent.Add<ui::Popup>(std::move(name), title, std::move(closeName), ui::Action());
     popup.CloseButton()->OnTap([&popup] { popup.Hide(); });
     return popup.Wide().WindowHeight(kHeight);
@@ -81,7 +83,7 @@ void AllianceEmblem::UpdateShow(std::string_view allianceName, int cityLevel) {
     if (const Colour* tint = ElementAt(kCityLevelTints, std::int64_t{cityLevel} - 1)) disc_.SetTint(*tint);
 }
 
-LineUpFaces::LineUpFaces(int most, float side) : Widget("faces") {
+LineUpFaces::LineUpFaces(const core::KWManager& state, int most, float side) : Widget("faces"), state_(state) {
     AsRow(3).Height(side);
     for (int place = 0; place < most; ++place) {
         ui::Sprite& face = Add<ui::Sprite>("face").Size(side).Hidden();
@@ -92,9 +94,10 @@ LineUpFaces::LineUpFaces(int most, float side) : Widget("faces") {
 
 void LineUpFaces::UpdateShow(std::string_view lineUp) {
     const auto names = SplitNonEmpty(lineUp, ' ');
-    for (std::size_t place = 0; place < faces_.size(); ++place) {
-        faces_[place]->SetShown(place < names.size());
-        if (place < names.size()) faces_[place]->SetPicture(ui::picture::Portrait(names[place]));
+    for (int place = 0; place < std::ssize(faces_); ++place) {
+        const std::string* name = ElementAt(names, place);
+        faces_[place]->SetShown(name != nullptr);
+        if (name) faces_[place]->SetPicture(ui::picture::Portrait(*name, state_.GetProByName(*name)));
     }
 }
 

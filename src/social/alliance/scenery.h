@@ -5,6 +5,10 @@
 
 #include "ui/widgets.h"
 
+namespace kw::core {
+class KWManager;
+}
+
 // The pictures and small views that the alliance's pages have in common.
 namespace kw::social {
 
@@ -16,8 +20,13 @@ ui::Column& EdgeToEdge(ui::Page& page);
 ui::Column& AddMarginColumn(ui::Node& parent);
 /// A building or a tree that stands on that point of a scene.
 ui::Sprite& AddProp(ui::Node& scenery, std::string picture, ui::Point foot, ui::Extent size);
+/// A general who only dresses a scene.
+struct Extra {
+    std::string_view name, profession;
+};
+
 /// A breathing general who stands on that point of a scene.
-void AddExtra(ui::Node& scenery, std::string_view general, ui::Point feet, float scale, bool facingLeft = false);
+void AddExtra(ui::Node& scenery, Extra general, ui::Point feet, float scale, bool facingLeft = false);
 /// A row of captioned round buttons along the bottom of a map.
 ui::Row& AddToolBar(ui::Node& parent);
 ui::RoundButton& AddTool(ui::Row& bar, std::string name, std::string_view glyph, std::string_view caption,
@@ -43,10 +52,11 @@ private:
 /// Small portraits of the generals that a line-up text names, separated by spaces.
 class LineUpFaces : public ui::Widget<LineUpFaces> {
 public:
-    LineUpFaces(int most, float side);
+    LineUpFaces(const core::KWManager& state, int most, float side);
     void UpdateShow(std::string_view lineUp);
 
 private:
+    const core::KWManager& state_;
     std::vector<ui::Sprite*> faces_;
 };
 

@@ -67,7 +67,7 @@ void ActivitiesTab::AddExpedition(ui::Column& cards) {
                                    "SetYuanzhengNanduNormal"};
     const Card card = AddCard(cards, kExpedition.title, "七日一期 · 逐关推进", "dawn");
     AddProp(card.scene, "icon/tent", {215, 172}, {64, 56});
-    AddExtra(card.scene, "马超", {92, 224}, 1.1f);
+    AddExtra(card.scene, {"马超", "骑"}, {92, 224}, 1.1f);
     card.buttons.Add<ui::Button>("openYuanzheng", "开启", Sends(game_, "openyuanzheng")).Compact();
     AddDifficulty(card.buttons, kExpedition);
     AddEntry(card.buttons, kExpedition);
@@ -76,7 +76,7 @@ void ActivitiesTab::AddExpedition(ui::Column& cards) {
 void ActivitiesTab::AddBagua(ui::Column& cards) {
     const Card card = AddCard(cards, "八卦阵", "十四日一期 · 破阵越快评级越高", "night");
     AddProp(card.scene, "icon/bagua", {92, 226}, {200, 200});
-    AddExtra(card.scene, "诸葛亮", {92, 216}, 1.1f);
+    AddExtra(card.scene, {"诸葛亮", "策"}, {92, 216}, 1.1f);
     card.buttons.Add<ui::Button>("OpenBaguazhen", "开启", Sends(game_, "openbaguazhen")).Compact();
     card.buttons.Add<ui::Button>("CheckBaguaEnterFirst", "报名", Sends(game_, "checkbaguafirst")).Compact();
     card.buttons.Add<ui::Button>("Baguazhen", "进入", Sends(game_, "baguazhen")).Compact().Reward();

@@ -61,7 +61,7 @@ ui::Label& AddBatchNumber(ui::Row& heading, std::string name) {
 }  // namespace
 
 TreasureBrowser::TreasureBrowser(core::Game& game, ui::Node& page, const TreasureFamily& family)
-    : panel(AddListPopup(page, family.panel, family.title, family.close)),
+    : panel(AddListPopup(page, family.panel, family.title, family.close).WindowHeight(560)),
       game_(game),
       family_(family),
       heading_(panel.Body().Add<ui::Row>().Padding(ui::theme::kWide, ui::theme::kTight).Skin("skin/pill")),

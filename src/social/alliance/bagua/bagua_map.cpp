@@ -21,7 +21,7 @@ ui::Point SiteOf(int x, int y) {
 
 ui::Node& AddKongming(ui::Node& field) {
     ui::Stack& marker = field.Add<ui::Stack>("baguakongmingnode").Fill().Hidden();
-    AddExtra(marker, "诸葛亮", SiteOf(0, 0) + ui::Point{-50, 16}, 0.75f);
+    AddExtra(marker, {"诸葛亮", "策"}, SiteOf(0, 0) + ui::Point{-50, 16}, 0.75f);
     return marker;
 }
 

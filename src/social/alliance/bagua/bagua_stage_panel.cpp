@@ -47,7 +47,7 @@ BaguaStagePanel::BaguaStagePanel(core::Game& game, ui::Node& page)
           page.Add<ui::Popup>("baguaguanqiadesc", "", "CloseGuanqiaDesc", [this] { baguaguanqiadesc.Hide(); }).Wide()),
       game_(game),
       field_(AddScenery(baguaguanqiadesc.Body(), ui::picture::Stage("night")).Height(160)),
-      faces_(field_.Add<LineUpFaces>(5, 62)),
+      faces_(field_.Add<LineUpFaces>(game.state, 5, 62)),
       guanqiazhenrong(field_.Add<ui::Label>("guanqiazhenrong")
                           .Accent()
                           .Outlined()

@@ -14,8 +14,9 @@ namespace kw::social {
 /// An enemy general and the troops that he has left.
 class YuanzhengEnemyPref : public ui::ListRow {
 public:
-    YuanzhengEnemyPref()
+    explicit YuanzhengEnemyPref(const core::KWManager& state)
         : ListRow("YuanzhengEnemyPref"),
+          state_(state),
           face_(Add<core::Portrait>("face", 50)),
           texts_(Add<ui::Column>().Grow().Gap(ui::theme::kTight)),
           heading_(texts_.Add<ui::Row>()),
@@ -27,7 +28,7 @@ public:
     }
 
     void UpdateShow(const ExpeditionEnemy& enemy) {
-        face_.UpdateShow(enemy.name);
+        face_.UpdateShow(enemy.name, state_.GetProByName(enemy.name));
         face_.SetTint(enemy.share > 0 ? ui::theme::kWhite : ui::theme::kGrey);
         wjname.SetText(enemy.name);
         yzlevel.SetText("远征等级 " + enemy.level);
@@ -36,6 +37,7 @@ public:
     }
 
 private:
+    const core::KWManager& state_;
     core::Portrait& face_;
     ui::Column& texts_;
     ui::Row& heading_;
@@ -83,7 +85,8 @@ void ExpeditionStagePanel::Refresh() {
 }
 
 void ExpeditionStagePanel::UpdateYuanzhengGuanqiaDesc() {
-    ShowInPlace(yuanzhengenemys, std::vector<ExpeditionEnemy>(currentyn->enemys.begin(), currentyn->enemys.end()));
+    const std::vector<ExpeditionEnemy> enemies(currentyn->enemys.begin(), currentyn->enemys.end());
+    ShowInPlace(yuanzhengenemys, enemies, game_.state);
     guanqiadescyuanzhengpian.SetText(currentyn->pian);
     yuanzhengguanqiadesc.SetTitle(currentyn->zhang);
 }

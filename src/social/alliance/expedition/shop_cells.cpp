@@ -10,13 +10,11 @@
 namespace kw::social {
 namespace {
 
-/// Adds the item's picture over its name and its type, and gives the picture.
-core::ItemIcon& AddItemFace(ui::Node& column, const YuanzhengEquip& equip) {
-    core::ItemIcon& icon = column.Add<core::ItemIcon>();
-    icon.UpdateShow(equip.equipname, equip.ur);
+/// Adds the item's picture over its name and its type.
+void AddItemFace(ui::Node& column, const YuanzhengEquip& equip) {
+    column.Add<core::ItemIcon>().UpdateShow(equip.equipname, equip.ur);
     core::ShowGraded(column.Add<ui::Label>("equipname", ui::kCaption).OneLine().Centred(), equip.equipname, equip.ur);
     column.Add<ui::Label>("type", equip.type, ui::kSmall).Muted().OneLine().Centred();
-    return icon;
 }
 
 std::string_view LevelGrade(int level) {
@@ -38,9 +36,9 @@ YuanzhengShopEquip::YuanzhengShopEquip(core::Game& game, const YuanzhengEquip& e
 
 YuanzhengEquipPref::YuanzhengEquipPref(const YuanzhengEquip& equip, ui::Action openDesc)
     : Widget("YuanzhengEquipPref", std::move(openDesc)) {
-    AsColumn(0);
-    ui::Label& lv = AddItemFace(*this, equip).Add<ui::Label>("lv", ui::kSmall).Outlined();
-    core::ShowGraded(lv.At(ui::Anchor::BottomRight, -4, -1), equip.LevelText(), LevelGrade(equip.lv));
+    AsColumn(0).Padding(3, 6).Skin("skin/well");
+    AddItemFace(*this, equip);
+    core::ShowGraded(Add<ui::Label>("lv", ui::kSmall).Centred(), equip.LevelText(), LevelGrade(equip.lv));
 }
 
 }  // namespace kw::social

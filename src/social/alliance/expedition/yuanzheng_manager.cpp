@@ -16,6 +16,14 @@ namespace theme = ui::theme;
 
 constexpr int kShelfColumns = 5;
 
+void AddMarketScene(ui::Page& page) {
+    ui::Stack& scene = AddScenery(page.Top(), ui::picture::Stage("dawn")).Height(130);
+    AddProp(scene, "icon/tent", {236, 118}, {78, 69});
+    AddProp(scene, "icon/tent", {326, 124}, {114, 100});
+    AddProp(scene, "icon/chest", {170, 124}, {40, 40});
+    AddExtra(scene, {"糜竺", "策"}, {100, 126}, 0.78f);
+}
+
 ui::Label& AddProfessionLevel(ui::Row& row, std::string name, std::string_view profession) {
     ui::Row& pill = row.Add<ui::Row>().Gap(theme::kTight).Padding(6, theme::kTight).Skin("skin/pill");
     pill.Add<ui::Sprite>("pro", ui::picture::Profession(profession));
@@ -87,6 +95,7 @@ YuanzhengManager::YuanzhengManager(core::Game& game, ui::Node& page, ui::Node& y
       zhuangbeiorxiexiabtn(
           equipdesc.Footer().Add<ui::Button>("zhuangbeiorxiexiabtn", "", [this] { EquipOrXiexia(); })) {
     level_.Add<ui::Label>("caption", "商店", ui::kStrong).Accent().SetOrder(0);
+    AddMarketScene(yuanzhengshop);
     experience_.Caption().Rename("shopexp");
     suodingl.Rename("suodingl");
     equipdesc.Title().Rename("equipdescnameandlv");

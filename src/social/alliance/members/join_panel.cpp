@@ -56,18 +56,18 @@ namespace {
 void AddMeetingScene(ui::Page& page) {
     ui::Stack& scene = AddScenery(page.Top(), ui::picture::Stage("dawn")).Height(170);
     AddProp(scene, "icon/fort", {202, 158}, {170, 120});
-    AddExtra(scene, "曹操", {62, 164}, 0.8f);
-    AddExtra(scene, "孙权", {345, 164}, 0.8f, true);
+    AddExtra(scene, {"曹操", "剑"}, {62, 164}, 0.8f);
+    AddExtra(scene, {"孙权", "剑"}, {345, 164}, 0.8f, true);
 }
 
 ui::InputField& AddFoundingForm(ui::Page& page) {
     ui::Stack& scene = AddScenery(EdgeToEdge(page), ui::picture::Battlefield("dawn")).Grow();
     AddProp(scene, "icon/hall", {202, 300}, {224, 128});
-    AddExtra(scene, "关羽", {76, 470}, 1.05f);
-    AddExtra(scene, "张飞", {330, 470}, 1.05f, true);
-    AddExtra(scene, "刘备", {202, 500}, 1.2f);
+    AddExtra(scene, {"关羽", "骑"}, {76, 470}, 1.05f);
+    AddExtra(scene, {"张飞", "枪"}, {330, 470}, 1.05f, true);
+    AddExtra(scene, {"刘备", "剑"}, {202, 500}, 1.2f);
     ui::Plate& form = scene.Add<ui::Plate>().Fretted().Width(ui::theme::kContentWidth).At(ui::Anchor::Bottom, 0, -20);
-    form.Add<ui::Parchment>().Add<ui::Label>("note", "竖起旗号，与至多四位豪杰同心协力，共图大业。").Centred();
+    form.Add<ui::Parchment>().Add<ui::Label>("note", "竖起旗号，招募四方豪杰，共图大业。").Centred();
     form.Add<ui::Label>("caption", "联盟名称").Accent();
     return form.Add<ui::InputField>("newlianmengname", "请输入联盟名称");
 }
@@ -87,10 +87,6 @@ AllianceJoinPanel::AllianceJoinPanel(core::Game& game, LianmengManager& manager)
     nolianmeng.Footer().Add<ui::Button>("OpenNewLianmeng", "创建联盟", [this] { OpenNewLianmeng(); }).Main();
     buildlianmeng.Footer().Add<ui::Button>("NewLianmeng", "创建", [this] { NewLianmeng(); }).Main();
     OnReplyText(game, "lianmeng", ReplyWhen::Successful, [this](const std::string& info) { OpenNoLianmeng(info); });
-    manager.opened.Connect([this] {
-        nolianmeng.Hide();
-        buildlianmeng.Hide();
-    });
 }
 
 void AllianceJoinPanel::OpenNoLianmeng(std::string_view info) {
@@ -99,15 +95,9 @@ void AllianceJoinPanel::OpenNoLianmeng(std::string_view info) {
     manager_.Enter(nolianmeng);
 }
 
-void AllianceJoinPanel::OpenNewLianmeng() {
-    nolianmeng.Hide();
-    buildlianmeng.Show();
-}
+void AllianceJoinPanel::OpenNewLianmeng() { manager_.Enter(buildlianmeng); }
 
-void AllianceJoinPanel::CloseNewLianmeng() {
-    buildlianmeng.Hide();
-    nolianmeng.Show();
-}
+void AllianceJoinPanel::CloseNewLianmeng() { manager_.Enter(nolianmeng); }
 
 void AllianceJoinPanel::NewLianmeng() {
     game_.channel.SetAction2000("newlianmeng", core::MsgStrReplace(newlianmengname.Text()));

@@ -60,8 +60,8 @@ ui::Label& AddClockPart(ui::Page& page, std::string name, std::string_view unit)
 ui::Column& AddSiegeScene(ui::Column& part) {
     ui::Stack& scene = AddScenery(part, ui::picture::Stage("dusk")).Height(140);
     AddProp(scene, "icon/fort", {300, 138}, {176, 124});
-    AddExtra(scene, "张飞", {48, 134}, 0.62f);
-    AddExtra(scene, "赵云", {140, 136}, 0.68f);
+    AddExtra(scene, {"张飞", "枪"}, {48, 134}, 0.62f);
+    AddExtra(scene, {"赵云", "骑"}, {140, 136}, 0.68f);
     return AddMarginColumn(part);
 }
 
@@ -138,10 +138,11 @@ void AssaultPanel::UpdateGongdaJudian(const Gongdajudian& gongdajd) {
 void AssaultPanel::ShowCity(const Gongdajudian& gongdajd) {
     gongdachengchi.Show();
     gongdaboss.Hide();
-    ShowInPlace(gongdajudianxianfengGrid, gongdajd.xianfengs, [this](const core::LianmengMember& vanguard) {
-        game_.state.targetid = vanguard.id;
-        game_.screens.OpenLineUp("gongdajudian");
-    });
+    ShowInPlace(gongdajudianxianfengGrid, gongdajd.xianfengs, game_.state,
+                [this](const core::LianmengMember& vanguard) {
+                    game_.state.targetid = vanguard.id;
+                    game_.screens.OpenLineUp("gongdajudian");
+                });
 
     const auto first = ElementOr(gongdajd.zhushuais, 0), last = ElementOr(gongdajd.zhushuais, 1);
     commander_.ShowCommander(first.get(), "Lv.");

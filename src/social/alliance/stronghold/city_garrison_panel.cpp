@@ -61,8 +61,6 @@ void CityGarrisonPanel::OpenLianmengjudianshezhi() {
     UpdateshowJudianShezhi();
 }
 
-void CityGarrisonPanel::CloseJudianShezhi() { manager_.Leave(lianmengjudianshezhi); }
-
 void CityGarrisonPanel::UpdateshowJudianShezhi() {
     for (core::ChuzhanShow* slot : chuzhanlist) {
         slot->Hide();

@@ -26,7 +26,6 @@ public:
     CityGarrisonPanel(core::Game& game, LianmengManager& manager);
 
     void OpenLianmengjudianshezhi();
-    void CloseJudianShezhi();
 
 private:
     void UpdateshowJudianShezhi();

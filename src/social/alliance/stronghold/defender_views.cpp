@@ -8,16 +8,16 @@
 namespace kw::social {
 namespace {
 
-constexpr Colour kBroken{0.1f, 0.1f, 0.1f};
+constexpr Colour kBroken{0.25f, 0.25f, 0.25f};
 
 std::string StarText(const core::LianmengMember& member) { return fmt::format("星级 {}", member.star); }
 
 }  // namespace
 
-XianfengListPref::XianfengListPref(Attack attack)
+XianfengListPref::XianfengListPref(const core::KWManager& state, Attack attack)
     : ListRow("XianfengListPref"),
       attack_(std::move(attack)),
-      faces_(Add<LineUpFaces>(3, 40).Width(126)),
+      faces_(Add<LineUpFaces>(state, 3, 40).Width(126)),
       texts_(Add<ui::Column>().Grow().Gap(0)),
       lvandname(texts_.Add<ui::Label>("lvandname").Bold().OneLine()),
       zhenrong(texts_.Add<ui::Label>("zhenrong", ui::kSmall).Muted().OneLine()),

@@ -5,6 +5,7 @@
 #include "ui/widgets/list.h"
 
 namespace kw::core {
+class KWManager;
 class Portrait;
 struct LianmengMember;
 }  // namespace kw::core
@@ -19,7 +20,7 @@ public:
     using Attack = std::function<void(const core::LianmengMember&)>;
 
     /// Without an attack he is one of our own.
-    explicit XianfengListPref(Attack attack = {});
+    explicit XianfengListPref(const core::KWManager& state, Attack attack = {});
     void UpdateShow(std::shared_ptr<core::LianmengMember> member);
 
 private:

@@ -30,7 +30,8 @@ ui::Label& AddYield(ui::Row& row, std::string name, std::string_view item) {
 }  // namespace
 
 StrongholdTab::StrongholdTab(core::Game& game, LianmengManager& manager)
-    : manager_(manager),
+    : game_(game),
+      manager_(manager),
       lianmengjudian(
           manager.AddTab("lianmengjudian", "OnClickLianmengjudian", "据点", [this] { OnClickLianmengjudian(); })),
       figures_(AddCityScene(lianmengjudian)),
@@ -54,7 +55,6 @@ StrongholdTab::StrongholdTab(core::Game& game, LianmengManager& manager)
     OnReplyText(game, "lianmengshoubei", ReplyWhen::Successful, [this](const std::string& info) {
         manager_.OpenLianmeng(info);
         OnClickLianmengjudian();
-        garrison_.CloseJudianShezhi();
     });
 }
 
@@ -80,7 +80,7 @@ void StrongholdTab::UpdateLianmengjudian() {
 
     auto vanguards = alliance.members;
     std::erase_if(vanguards, [](const auto& member) { return member->zhiwu == core::kLeaderOffice; });
-    xianfenglistGrid.Show(vanguards);
+    xianfenglistGrid.Show(vanguards, game_.state);
 }
 
 }  // namespace kw::social

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-
 #include "social/alliance/stronghold/city_garrison_panel.h"
 #include "social/alliance/stronghold/war_target_panel.h"
 
@@ -19,6 +17,7 @@ private:
     void OnClickLianmengjudian();
     void UpdateLianmengjudian();
 
+    core::Game& game_;
     LianmengManager& manager_;
     ui::Column& lianmengjudian;
     ui::Table& figures_;

@@ -52,13 +52,14 @@ private:
 namespace {
 
 struct BossTier {
-    const char *button, *title, *figure, *sky;
+    const char *button, *title, *sky;
+    Extra figure;
 };
 
-constexpr BossTier kBossTiers[] = {{"YijieBoss", "一阶首领", "华雄", "day"},
-                                   {"ErjieBoss", "二阶首领", "张角", "dawn"},
-                                   {"SanjieBoss", "三阶首领", "董卓", "dusk"},
-                                   {"SijieBoss", "四阶首领", "吕布", "night"}};
+constexpr BossTier kBossTiers[] = {{"YijieBoss", "一阶首领", "day", {"华雄", "剑"}},
+                                   {"ErjieBoss", "二阶首领", "dawn", {"张角", "策"}},
+                                   {"SanjieBoss", "三阶首领", "dusk", {"董卓", "枪"}},
+                                   {"SijieBoss", "四阶首领", "night", {"吕布", "骑"}}};
 
 void AddBossTiers(core::Game& game, ui::Column& part) {
     for (int tier = 1; const BossTier& boss : kBossTiers) {

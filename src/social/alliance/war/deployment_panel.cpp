@@ -10,9 +10,9 @@ namespace kw::social {
 /// A line-up in the main camp or at the stronghold.
 class LianmengzhanBufangpref : public ui::ListRow {
 public:
-    LianmengzhanBufangpref()
+    explicit LianmengzhanBufangpref(const core::KWManager& state)
         : ListRow("LianmengzhanBufangpref"),
-          faces_(Add<LineUpFaces>(3, 40).Width(126)),
+          faces_(Add<LineUpFaces>(state, 3, 40).Width(126)),
           texts_(Add<ui::Column>().Grow().Gap(0)),
           pname(texts_.Add<ui::Label>("pname").Bold().OneLine()),
           zr(texts_.Add<ui::Label>("zr", ui::kCaption).Muted().OneLine()),
@@ -82,8 +82,8 @@ void DeploymentPanel::UpdateShowBufang(std::string_view text) {
     const Fields places(text, '|');
     const auto atStronghold = ReadRecords<DeployedLineUp>(places.View(0), '_');
     const auto inCamp = ReadRecords<DeployedLineUp>(places.Has(1) ? places.View(1) : "", '_');
-    lmzvfjudiangrid.Show(atStronghold);
-    lmzbfgrid.Show(inCamp);
+    lmzvfjudiangrid.Show(atStronghold, game_.state);
+    lmzbfgrid.Show(inCamp, game_.state);
     ChooseCurrentbufang(nullptr);
 }
 

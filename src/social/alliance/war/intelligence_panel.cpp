@@ -32,7 +32,7 @@ public:
     explicit LianmengzhanJudianInfochoosePref(const core::KWManager& state)
         : ListRow("LianmengzhanJudianInfochoosePref"),
           state_(state),
-          faces_(Add<LineUpFaces>(kGeneralsShown, 42).Width(132)),
+          faces_(Add<LineUpFaces>(state, kGeneralsShown, 42).Width(132)),
           texts_(Add<ui::Column>().Grow().Gap(2)),
           defender_(texts_.Add<ui::Row>()),
           ename(defender_.Add<ui::Label>("ename").Bold().OneLine().Grow()),

@@ -35,7 +35,7 @@ private:
 
 WarReportsPanel::WarReportsPanel(core::Game& game, ui::Node& page)
     : game_(game),
-      zhanbaoInter(AddListPopup(page, "zhanbaoInter", "战报", "CloseLmzZhanbao")),
+      zhanbaoInter(AddListPopup(page, "zhanbaoInter", "战报", "CloseLmzZhanbao").WindowHeight(620)),
       filters_(zhanbaoInter.Body().Add<ui::Tabs>("filters", ui::Toggle::Style::Chip)),
       zhanbaoGrid(zhanbaoInter.Body().Add<ui::List<LmzZhanbaoPref>>("zhanbaoGrid").WhenEmpty("暂无战报")) {
     filters_.AddTab("ShowAllZhanbao", "全部", [this] { UpdateShowZhanbao(Filter::All); });

@@ -29,10 +29,10 @@ ui::Stack& AddEveOfWar(ui::Column& tab) {
     ui::Stack& scene = AddScenery(tab, ui::picture::Battlefield("dusk")).Grow();
     scene.Rename("lmzkaizhanqian");
     AddProp(scene, "icon/fort", {202, 286}, {190, 134});
-    AddExtra(scene, "黄忠", {62, 380}, 0.8f);
-    AddExtra(scene, "典韦", {344, 380}, 0.8f, true);
-    AddExtra(scene, "关羽", {104, 490}, 1.05f);
-    AddExtra(scene, "张辽", {302, 490}, 1.05f, true);
+    AddExtra(scene, {"黄忠", "弓"}, {62, 380}, 0.8f);
+    AddExtra(scene, {"典韦", "剑"}, {344, 380}, 0.8f, true);
+    AddExtra(scene, {"关羽", "骑"}, {104, 490}, 1.05f);
+    AddExtra(scene, {"张辽", "骑"}, {302, 490}, 1.05f, true);
     return scene;
 }
 

@@ -1,0 +1,147 @@
+#include "alliance_client.h"
+#include "app/features.h"
+#include "campaigns/conquest/conquest_page.h"
+#include "social/alliance/alliance.h"
+#include "social/alliance/alliance_fights.h"
+
+namespace kw::test {
+namespace {
+
+TEST(AllianceActivities, AskBeforeAFirstEntryAndEachHasItsOwnTreasure) {
+    struct Case {
+        std::string check, checkWord;
+        int firstEntry;
+        std::string confirm, enterWord, treasure, family;
+    };
+    for (const Case& activity : {Case{"CheckYuanzhengIsFirst", "checkyuanzhengisfirst", 1, "Yuanzheng", "yuanzheng",
+                                      "OnClickYuanzhengjiangli", "yuanzheng"},
+                                 Case{"CheckShangluoIsFirst", "checkshangluoisfirst", 1, "EnterShangluo",
+                                      "entershangluo", "OnClickShangluojiangli", "shangluo"},
+                                 Case{"CheckBaguaEnterFirst", "checkbaguafirst", 10, "EneterBagua", "baguazhen",
+                                      "OnClickBaguajiangli", "bagua"}}) {
+        auto client = InAlliance({"OpenActivities"});
+        client.Server().Once(activity.checkWord, Reply().Status(activity.firstEntry));
+        for (const std::string& target : {activity.check, activity.confirm, activity.treasure}) client.Tap(target);
+        client.Tap("BaguaBaoxiangPref");
+        EXPECT_THAT(client.Sent(),
+                    ElementsAre(activity.checkWord + ",", activity.enterWord + ",",
+                                "get" + activity.family + "baozanginfo,", "open" + activity.family + "baozang,12,0"));
+        EXPECT_FALSE(client.IsShown("lianmengmain"));
+    }
+}
+
+TEST(AllianceActivities, SetsADifficulty) {
+    auto client = InAlliance({"OpenActivities", "GetShangluoNandu"});
+    client.Tap("SetShangluoNanduEasy");
+    EXPECT_THAT(client.Sent(), ElementsAre("setshangluonandu,简单"));
+    EXPECT_EQ(client.Text("currentshangluonandu"), "简单");
+    EXPECT_TRUE(client.Shows("设置成功"));
+}
+
+TEST(AllianceActivities, PollOnOneTimerThatRunsOnlyWhileOneOfThemIsShown) {
+    auto client = InAlliance({"OpenActivities", "Baguazhen"});
+    client.Wait(8);
+    client.Tap("BaguaBackLianmeng");
+    client.Wait(20);
+    EXPECT_THAT(client.Sent(), ElementsAre("updatebaguazhen,"));
+    client.Features().campaigns.conquestPage->pollArgument = [] { return "3,4,"; };
+    client.Tap("CheckShangluoIsFirst");
+    client.Wait(2.5);
+    EXPECT_THAT(client.Sent(), ElementsAre("checkshangluoisfirst,", "entershangluo,", "updateshangluo,3,4,"));
+}
+
+TEST(Conquest, TheMeritRankingLeadsToAMembersPlace) {
+    auto client = InAlliance({"OpenActivities", "CheckShangluoIsFirst", "OnClickShangluoZhangong"});
+    std::string place;
+    client.Features().campaigns.conquestPage->watched.Connect([&](std::string_view at) { place = at; });
+    EXPECT_EQ(client.Count("guanzhan"), 2);
+    client.Tap("guanzhan");
+    EXPECT_EQ(place, "51,47");
+    EXPECT_FALSE(client.IsShown("shangluozhangong"));
+}
+
+TEST(Expedition, OpensStagesAsThePollReportsThemAndEndsWithItsSeason) {
+    auto client = InAlliance({"OpenActivities"});
+    client.Server().Once("yuanzheng",
+                         Reply().Pstr("10079|章|1_篇_甲_open_0_a,1,2,3=b,1,2,3|2_篇_乙_close_1_|999_篇_丙_open_0_"));
+    client.Tap("CheckYuanzhengIsFirst");
+    EXPECT_EQ(client.Text("yuanzhengshengyushijian"), "0天0小时1分");
+    EXPECT_EQ(client.Count("YuanzhengNodeManager"), 2);
+    client.Tap("YuanzhengNodeManager#1");
+    EXPECT_TRUE(client.Shows("只有攻克前置关卡才可攻打此关卡"));
+    client.Tap("YuanzhengNodeManager#0");
+    client.Tap("CloseYuanzhengGuanqiaDesc");
+
+    client.Server().Once("updateyuanzheng", Reply().Pstr("10079|章|2_改_改_open_0_华雄,0,90,7"));
+    client.Wait(5);
+    client.Tap("YuanzhengNodeManager#1");
+    EXPECT_EQ(client.Text("guanqiadescyuanzhengzhang"), "乙");
+    EXPECT_THAT(client.Texts("hp"), ElementsAre("0/90"));
+
+    client.Server().Always("updateyuanzheng", Reply().Pstr("10080|章"));
+    client.Wait(5);
+    client.Tap("CloseYuanzhengGuanqiaDesc");
+    client.WaitUntilShown("lianmengmain", 5);
+}
+
+TEST(Expedition, AnAllOutAttackStartsABattleOfThreeMinutes) {
+    auto client = InAlliance({"OpenActivities", "CheckYuanzhengIsFirst", "YuanzhengNodeManager#4"});
+    client.Tap("YuanzhengGetWjInfoQuanli");
+    EXPECT_EQ(LineUpFor(client), "yuanzhengfight/5");
+    EXPECT_EQ(client.Game().state.yuanzhenghps.size(), client.Game().state.wujiangs.size());
+    client.Tap("MyWujiangPref");
+    client.Tap("chuzhanbtn");
+    EXPECT_THAT(client.Sent(), ElementsAre("getyuanzhengwujianghp,", testing::StartsWith("yuanzhengfight,5,quanli,")));
+    EXPECT_EQ(client.Text("gongdam") + ":" + client.Text("gongdas"), "3:0");
+    client.Wait(2.5);
+    EXPECT_EQ(client.Features().social.alliance->fights->ExpeditionSecondsLeft(), 178);
+}
+
+TEST(Expedition, TradesInItsShop) {
+    auto client = InAlliance({"OpenActivities", "CheckYuanzhengIsFirst", "OpenYuanzhengShopsend"});
+    EXPECT_EQ(client.Text("shoplvupneedgold"), "金x8");
+    client.Tap("OpenDesc");
+    EXPECT_EQ(client.Count("salebtn") + client.Count("zhuangbeiorxiexiabtn"), 0);
+    client.Tap("CloseEquipdesc");
+    client.Tap("Buy");
+    client.Tap("YuanzhengEquipPref#0");
+    EXPECT_EQ(client.Text("equipdescnameandlv"), "青釭剑lv.max");
+    EXPECT_FALSE(client.IsShown("salebtn"));
+    for (const char* target : {"text:卸下", "text:藤甲", "salebtn", "text:羽扇", "text:装备", "ShopSuoding"})
+        client.Tap(target);
+    EXPECT_THAT(client.Sent(), ElementsAre("yuanzhengbuy,1", "yuanzhengxiexia,11", "yuanzhengsale,15",
+                                           "yuanzhengequip,16", "yuanzhengsuoding,"));
+    EXPECT_EQ(client.Text("cangkunum"), "3/10");
+    EXPECT_EQ(client.Text("suodingl"), "解锁");
+    client.Tap("CloseYuanzhengShop");
+    EXPECT_TRUE(client.IsShown("yuanzhengmap"));
+}
+
+TEST(Bagua, AttacksAnOpenStageAtTheChosenDifficulty) {
+    auto client = InAlliance({"OpenActivities"});
+    client.Server().Once("baguazhen",
+                         Reply().Pstr("0||6,6,9,9,单挑,甲,open|6,7,9,1,合战,乙,open, |7,7,9,0,首领,丙,close|"
+                                      "0,0,9,0,大首领,丁,open|13,0,9,0,单挑,戊,open"));
+    client.Tap("Baguazhen");
+    EXPECT_EQ(client.Count("BguaNodeManager"), 4);
+    EXPECT_TRUE(client.IsShown("baguakongmingnode"));
+    client.Tap("BguaNodeManager#2");
+    EXPECT_TRUE(client.Shows("占领相邻关卡才会开启"));
+    for (const char* target : {"BguaNodeManager#0", "ChangeBaguaGuanqiaNandu", "BaguaJingong"}) client.Tap(target);
+    EXPECT_TRUE(client.Shows("已击破"));
+
+    for (const char* target : {"CloseGuanqiaDesc", "BguaNodeManager#1", "ChangeBaguaGuanqiaNandu"}) client.Tap(target);
+    EXPECT_EQ(client.Text("zhengzaizhandounames"), "");
+    client.Server().Once("updatebaguazhen", Reply().Pstr("0||6,7,9,4,合战,乙,open,张三|0,0,9,0,大首领,丁,close"));
+    client.Wait(5);
+    EXPECT_EQ(client.Text("guanqiapoint"), "4/9");
+    EXPECT_EQ(client.Text("zhengzaizhandounames"), "张三 正在战斗");
+    EXPECT_FALSE(client.IsShown("baguakongmingnode"));
+    client.Tap("BaguaJingong");
+    EXPECT_THAT(client.Sent(), ElementsAre("baguazhen,", "updatebaguazhen,", "getbaguawjs,6,7"));
+    EXPECT_EQ(LineUpFor(client), "baguazhenfight/6,7,中级");
+    EXPECT_EQ(client.Game().state.chuzhanmaxnum, 3);
+}
+
+}  // namespace
+}  // namespace kw::test
