@@ -11,6 +11,8 @@
 #include "maps/warchess/war_chess.h"
 #include "social/alliance/alliance.h"
 #include "social/alliance/alliance_fights.h"
+#include "social/arena/arena.h"
+#include "social/arena/fight_series.h"
 #include "social/social.h"
 
 namespace kw::battle {
@@ -32,6 +34,8 @@ Battle::Battle(core::Game& game, generals::Generals&, maps::Maps& maps, campaign
     playback->hud.siegeSecondsLeft = [&fights = *social.alliance->fights](bool expedition) {
         return expedition ? fights.ExpeditionSecondsLeft() : fights.AssaultSecondsLeft();
     };
+    playback->end.roomBattleEnded.Connect(
+        std::bind_front(&social::FightSeries::RecordWinner, social.arena->series.get()));
     playback->end.warChessReplayEnded.Connect([&maps] { maps.warChess->board.fightResult.CloseHuifangInter(); });
 }
 

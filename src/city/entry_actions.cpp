@@ -25,12 +25,20 @@
 #include "maps/warchess/war_chess.h"
 #include "social/alliance/alliance.h"
 #include "social/alliance/lianmeng_manager.h"
+#include "social/arena/arena.h"
+#include "social/arena/pvp_team_manager.h"
+#include "social/friends/chat_panel.h"
+#include "social/friends/friends.h"
+#include "social/friends/friends_manager.h"
+#include "social/friends/outside_links.h"
 #include "social/social.h"
+#include "social/teams/team_manager.h"
+#include "social/teams/teams.h"
 
 namespace kw::city {
 
 void ConnectEntries(City& city, core::Game& game, generals::Generals& generals, maps::Maps& maps,
-                    [[maybe_unused]] campaigns::Campaigns& campaigns, [[maybe_unused]] social::Social& social) {
+                    [[maybe_unused]] campaigns::Campaigns& campaigns, social::Social& social) {
     KWGameMainTectShow& hub = city.hub->buttons;
 
     // Generals.
@@ -56,9 +64,12 @@ void ConnectEntries(City& city, core::Game& game, generals::Generals& generals, 
     hub.forge.OnTap([] {});
 
     // Other players.
-    hub.friends.OnTap([] {});
-    hub.arena.OnTap([] {});
-    hub.team.OnTap([] {});
+    hub.friends.OnTap([&] { social.friends->screen->OpenFriend(); });
+    hub.chat.OnTap([&] { social.friends->chat->OpenChat(); });
+    city.popups->reportAsked.Connect([&](std::string_view id) { social.friends->chat->ZhanbaoChaxun(id); });
+    city.popups->groupAsked.Connect([&] { social.friends->links->GetJiaqunurl(); });
+    hub.arena.OnTap([&] { social.arena->screen->OnClickJingji(); });
+    hub.team.OnTap([&] { social.teams->screen->Team(); });
 
     hub.alliance.OnTap([&] { social.alliance->manager->Lianmeng(); });
 

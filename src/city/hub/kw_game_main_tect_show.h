@@ -70,6 +70,7 @@ public:
     Plaque& lianbingbtn;
     Plaque& alliance;
     ui::RoundButton& guanlibtn;
+    ui::RoundButton& chat;
     /// The banner that names the next chapter of the main line.
     ui::Pressable& zxtasktip;
 

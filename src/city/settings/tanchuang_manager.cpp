@@ -37,6 +37,12 @@ TanchuangManager::TanchuangManager(core::Game& game)
       id(AddChoiceLine(shezhi.Body(), "角色").Add<ui::Label>("id").OneLine()),
       yinxiao(AddChoiceLine(shezhi.Body(), "音效").Add<ui::RoundButton>("yinxiao", "", [this] { OnclickYinxiao(); })),
       chatinput(shezhi.Body().Add<ui::InputField>("chatinput", "输入兑换码")) {
+    AddReportLookup();
+    AddChoiceLine(shezhi.Body(), "玩家群")
+        .Add<ui::Button>("GetJiaqunurl", "加入", [this] { groupAsked.Emit(); })
+        .Compact()
+        .Width(72);
+    chatinput.BringToFront();
     shezhi.Footer().Add<ui::Button>("LoginOut", "退出登录", [this] { game_.session.LoginOut(); });
     shezhi.Footer().Add<ui::Button>("OnClickduihuan", "兑换", [this] { OnClickduihuan(); }).Main();
     chatinput.OnSubmit([this] { OnClickduihuan(); });
@@ -47,6 +53,16 @@ TanchuangManager::TanchuangManager(core::Game& game)
     caiji.EachFrame([this](float) {
         if (game_.scene.PointerPressed()) CloseCaiji();
     });
+}
+
+void TanchuangManager::AddReportLookup() {
+    ui::Row& row = shezhi.Body().Add<ui::Row>().Height(56).Padding(ui::theme::kWide, 0).Skin("skin/well");
+    ui::InputField& zbidinput = row.Add<ui::InputField>("zbidinput", "输入战报编号").Grow();
+    const auto lookUp = [this, &zbidinput] {
+        CloseCaiji();
+        reportAsked.Emit(zbidinput.Text());
+    };
+    row.Add<ui::Button>("ZhanbaoChaxun", "查询", lookUp).Compact().Width(72);
 }
 
 void TanchuangManager::OpenShezhi() {

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <string_view>
+
+#include "base/signal.h"
 #include "ui/fwd.h"
 
 namespace kw::core {
@@ -17,7 +20,12 @@ public:
     void OpenShezhi();
     void OpenCaiji();
 
+    /// The player wants to see the battle report of that id, or to join the players' group.
+    Signal<std::string_view> reportAsked;
+    Signal<> groupAsked;
+
 private:
+    void AddReportLookup();
     void CloseCaiji();
     void OnclickYinxiao();
     void OnClickduihuan();

@@ -91,7 +91,11 @@ bool Team::IsChoose(std::string_view wjid) const { return IsIn(wjid, wjids); }
 std::string Team::GetMapname() const {
     if (zhandoutypeinfo == "xl0") return "协力战";
     const Fields parts(zhandoutypeinfo, ',');
-    return parts.Has(1) ? NameOf(kDungeons, parts.View(0)) + NameOf(kFloors, parts.View(1)) : "";
+    return parts.Has(1) ? DungeonName(parts.View(0), parts.View(1)) : "";
+}
+
+std::string DungeonName(std::string_view kind, std::string_view floor) {
+    return NameOf(kDungeons, kind) + NameOf(kFloors, floor);
 }
 
 }  // namespace kw::core

@@ -53,4 +53,7 @@ struct Team {
     std::string swjids;
 };
 
+/// "白虎祠第三层" for "jx2" and "3". An unknown kind or floor adds nothing.
+std::string DungeonName(std::string_view kind, std::string_view floor);
+
 }  // namespace kw::core

@@ -28,6 +28,8 @@ struct Navigator : PortSet {
     // social/
     /// The card of another player.
     Port<void(const Friend&)> OpenPlayerFrame{*this, "OpenPlayerFrame"};
+    /// The comments on the campaign's part that is in view.
+    Port<void()> GetMapliuyan{*this, "GetMapliuyan"};
 
     // city/
     /// Refreshes the city's badges and collects its income.

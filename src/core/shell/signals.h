@@ -15,6 +15,9 @@ struct Signals {
     /// The exploration map has been shown for a new map, which should now be built.
     Signal<> mapOpened;
 
+    /// The dungeon-team screen is taking over the city, so every other page of `kwgame` should hide.
+    Signal<> teamScreenOpening;
+
     /// The centre banner has faded out.
     Signal<> centreBannerFaded;
     /// The battle banner has faded out, so the playback may go on.

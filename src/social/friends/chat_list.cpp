@@ -1,0 +1,76 @@
+#include "social/friends/chat_list.h"
+
+#include "base/text.h"
+#include "core/channel/kw_game_manager.h"
+#include "core/records/user_friends.h"
+#include "core/shell/game.h"
+#include "core/state/kw_manager.h"
+#include "ui/widgets.h"
+
+namespace kw::social {
+namespace {
+
+// Every row is as high as three lines, which hold any player's message. An announcement may need smaller type.
+constexpr int kMostInUsualType = 54, kMostInSmallType = 64;
+constexpr float kLinePitch = 16;
+
+}  // namespace
+
+FriendChatMsg::FriendChatMsg(core::Game& game)
+    : PlayerRow("FriendChatMsg", game),
+      time(heading_.Add<ui::Label>("time", ui::kSmall).Muted()),
+      content(lines_.Add<ui::Label>("content").LinePitch(kLinePitch)),
+      share_(lines_.Add<ui::Button>("GuankanZb", "观看战报", [this] { GuankanZb(); })) {
+    fname.SetFont(ui::kCaption);
+    lines_.Gap(2);
+    share_.Compact().Icon("icon/swords").Width(132).Aligned(ui::Align::Start);
+}
+
+void FriendChatMsg::UpdateShow(std::shared_ptr<core::Message> m) {
+    msg = std::move(m);
+    SetShown(msg != nullptr);
+    if (!msg) return;
+    ShowPlayer(std::make_shared<core::Friend>(*msg, game_.state), fmt::format("{} Lv{}", msg->fromUserName, msg->lv));
+    SetSelected(msg->fromUserId == game_.state.id);
+    time.SetText(SendTimeText(msg->sendTime));
+    share_.SetShown(SharesReport(*msg));
+    content.SetShown(!SharesReport(*msg));
+    ShowContent();
+}
+
+void FriendChatMsg::ShowContent() {
+    content.SetText(ReplaceAll(msg->content, "\n", " "));
+    const std::string plain = content.PlainText();
+    const int length = Utf16Length(plain);
+    content.SetFont(length > kMostInUsualType ? ui::kSmall : ui::kCaption);
+    if (length > kMostInSmallType) content.SetText(fmt::format("{}…", Utf16Prefix(plain, kMostInSmallType)));
+}
+
+void FriendChatMsg::GuankanZb() {
+    if (msg->toUserId == kSharedReport) {
+        game_.channel.SetAction2000("guankanfenxiang", fmt::format("{},{}", msg->fromUserId, msg->content));
+    } else {
+        game_.channel.SetAction2000("guankanlmzfenxiang", msg->content);
+    }
+}
+
+ChatList::ChatList(std::string name, core::Game& game)
+    : Widget(std::move(name), 1, float{FriendChatMsg::kHeight}, game), state_(game.state) {
+    LineGap(ui::theme::kTight).WhenEmpty("暂无消息");
+    renderItem = [this](ui::Node& row, int index) { static_cast<FriendChatMsg&>(row).UpdateShow(filter_.At(index)); };
+}
+
+void ChatList::JiazaiMsgStart(std::string_view tp, std::string_view idt) {
+    filter_.Update(state_.userfriends->messages, tp, idt);
+    initData(filter_.Count());
+    renderItemByIndex(filter_.Count());
+}
+
+ui::InputField& AddSendLine(ui::Row& line, std::string inputName, std::string buttonName, const ui::Action& send) {
+    ui::InputField& input = line.Add<ui::InputField>(std::move(inputName), "说点什么……").Grow();
+    input.OnSubmit(send);
+    line.Add<ui::Button>(std::move(buttonName), "发送", send).Main().Width(80);
+    return input;
+}
+
+}  // namespace kw::social
