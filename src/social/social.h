@@ -31,9 +31,9 @@ struct Social {
     ~Social();
 
     const std::unique_ptr<Alliance> alliance;  // social/alliance/alliance.h
-    const std::unique_ptr<Friends> friends;  // social/friends/friends.h
-    const std::unique_ptr<Arena> arena;      // social/arena/arena.h
-    const std::unique_ptr<Teams> teams;      // social/teams/teams.h
+    const std::unique_ptr<Friends> friends;    // social/friends/friends.h
+    const std::unique_ptr<Arena> arena;        // social/arena/arena.h
+    const std::unique_ptr<Teams> teams;        // social/teams/teams.h
 };
 
 }  // namespace kw::social
