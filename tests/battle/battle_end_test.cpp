@@ -48,6 +48,19 @@ TEST(BattleEnd, EveryKindTakesItsWayBack) {
     }
 }
 
+TEST(BattleEnd, AnExpeditionCountsDownUntilTheRetreat) {
+    auto client = Enter();
+    client.Send("yuanzhengfight");
+    client.Wait(10.5);
+    EXPECT_EQ(client.Text("gongdam"), "2");
+    EXPECT_THAT(client.Text("gongdas"), testing::AnyOf("49", "50"));
+    client.Tap("chetuibtn");
+    EXPECT_TRUE(client.IsShown("kwgame"));
+    client.Sent();
+    client.Wait(2);
+    EXPECT_THAT(client.Sent(), testing::Not(Contains("teamwaitexcuting,")));
+}
+
 TEST(BattleEnd, TheArenaShowsItsResultUntilATap) {
     auto client = Enter();
     OpenBattle(client, "${battle_start_pvpjjc}", "${battle_defeat}");

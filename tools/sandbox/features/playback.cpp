@@ -12,6 +12,11 @@ constexpr std::pair<const char*, const char*> kFinishes[] = {{"zhanyifight", "ba
                                                              {"zhanyishijianfight", "battle_finish_result"},
                                                              {"baguazhenfight", "battle_finish_bagua"}};
 
+/// A retreat from these leads straight to the city.
+constexpr const char* kLaunchesOffTheMap[] = {"baguazhenfight", "zhanyifight",   "zhanyishijianfight",
+                                              "kwtaskfight",    "kwtaskfightzx", "lianmengzhangongda",
+                                              "yuanzhengfight", "shangluofight", "pvpmatching"};
+
 void Decide(Call& call) {
     auto& scratch = call.account.scratch;
     const std::string finish = std::exchange(scratch["battle_finish"], "");
@@ -34,12 +39,12 @@ void Register(Handlers& handlers) {
     for (const auto& [word, finish] : kFinishes) {
         handlers.On(word, [text = finish](Call& call) { call.account.scratch["battle_finish"] = text; });
     }
-    for (const char* word :
-         {"gongdajudiangongda", "gongdajudianzhushuai", "tiaozhanboss", "baguazhenfight", "zhanyifight",
-          "zhanyishijianfight", "kwtaskfight", "lianmengzhangongda", "yuanzhengfight", "shangluofight"}) {
+    for (const char* word : kLaunchesOffTheMap) {
         handlers.On(word, [](Call& call) { call.account.scratch["battle_off_map"] = "1"; });
     }
-    handlers.On("chuzheng", [](Call& call) { call.account.scratch.erase("battle_off_map"); });
+    for (const char* word : {"chuzheng", "clicknode", "checknode"}) {
+        handlers.On(word, [](Call& call) { call.account.scratch.erase("battle_off_map"); });
+    }
     handlers.On("chetui", [](Call& call) {
         call.account.scratch.erase("battle_finish");
         if (call.account.scratch.contains("battle_off_map")) call.reply.Status(kStraightToCity);
