@@ -1,6 +1,7 @@
 #include "alliance_client.h"
 #include "app/features.h"
 #include "campaigns/conquest/conquest_page.h"
+#include "core/shell/signals.h"
 #include "social/alliance/alliance.h"
 #include "social/alliance/alliance_fights.h"
 
@@ -48,6 +49,14 @@ TEST(AllianceActivities, PollOnOneTimerThatRunsOnlyWhileOneOfThemIsShown) {
     client.Tap("CheckShangluoIsFirst");
     client.Wait(2.5);
     EXPECT_THAT(client.Sent(), ElementsAre("checkshangluoisfirst,", "entershangluo,", "updateshangluo,3,4,"));
+}
+
+TEST(AllianceActivities, GiveWayToATeamThatCallsThePlayer) {
+    auto client = InAlliance({"OpenActivities", "CheckShangluoIsFirst"});
+    client.Game().signals.teamScreenOpening.Emit();
+    client.Wait(6);
+    EXPECT_EQ(client.Count("lianmeng") + client.Count("taofa"), 0);
+    EXPECT_THAT(client.Sent(), IsEmpty());
 }
 
 TEST(Conquest, TheMeritRankingLeadsToAMembersPlace) {

@@ -60,7 +60,7 @@ TEST(AllianceRules, GradesAChestByItsBestItem) {
                                                               {"天威x1", "SP"},
                                                               {"将印", "SR"},
                                                               {"", "R"}};
-    for (const auto& [content, grade] : cases) EXPECT_EQ(ChestGrade(content, effects), grade) << content;
+    for (const auto& [content, grade] : cases) EXPECT_EQ(GetUR(content, effects), grade) << content;
 }
 
 TEST(AllianceRules, RanksWithTheOrderThatTheExchangeLeavesOnTies) {

@@ -3,6 +3,7 @@
 #include "core/records/lianmeng.h"
 #include "core/shell/popup_guard.h"
 #include "core/shell/screens.h"
+#include "core/shell/signals.h"
 #include "core/state/kw_manager.h"
 #include "core/widgets/grades.h"
 #include "social/alliance/commands.h"
@@ -31,6 +32,7 @@ LianmengManager::LianmengManager(core::Game& game)
                  "zhuchulianmeng", "shengzhilianmeng", "jiangzhilianmeng"},
                 ReplyWhen::Successful, [this](const std::string& info) { OpenLianmeng(info); });
     game.channel.OnReply("quitlianmeng", [this](const core::Reply&) { CloseLianmeng(); });
+    game.signals.teamScreenOpening.Connect([this] { HideAll(); });
 }
 
 LianmengManager::~LianmengManager() = default;
@@ -46,8 +48,14 @@ void LianmengManager::OpenLianmeng(std::string_view info) {
 }
 
 void LianmengManager::CloseLianmeng() {
-    root.Hide();
+    HideAll();
     game_.screens.kwmain.Show();
+}
+
+void LianmengManager::HideAll() {
+    // The conquest's page lies outside the root.
+    if (entered_) entered_->Hide();
+    root.Hide();
 }
 
 void LianmengManager::ShowRoot() {

@@ -59,6 +59,7 @@ public:
     ui::Page& lianmengmain;
 
 private:
+    void HideAll();
     void OpenLianmengMain(std::shared_ptr<const core::Lianmeng> record);
 
     core::Game& game_;

@@ -63,7 +63,7 @@ TreasureBatch::TreasureBatch(std::string_view text) {
     for (const std::string_view chest : fields.Cut(2, '_')) chests.emplace_back(chest);
 }
 
-std::string_view ChestGrade(std::string_view content, const core::EffectCatalogue& effects) {
+std::string_view GetUR(std::string_view content, const core::EffectCatalogue& effects) {
     Worth best = Worth::R;
     for (const std::string_view item : Fields(content, '+')) best = std::max(best, WorthOf(item, effects));
     return kGradeCodes[static_cast<int>(best)];

@@ -36,7 +36,7 @@ struct TreasureBatch {
 };
 
 /// The grade of the best thing among a chest's contents: "R", "SR", "SSR" or "SP".
-std::string_view ChestGrade(std::string_view content, const core::EffectCatalogue& effects);
+std::string_view GetUR(std::string_view content, const core::EffectCatalogue& effects);
 
 /// The fields of one line of a ranking.
 using RankedFields = std::vector<std::string>;

@@ -35,7 +35,7 @@ public:
     BaguaBaoxiangPref(const TreasureChest& shown, int position, const core::EffectCatalogue& effects)
         : Widget("BaguaBaoxiangPref"), chest(shown), index(position) {
         AsColumn(2).Padding(ui::theme::kTight, ui::theme::kGap).Skin("skin/plate");
-        const std::string_view grade = IsOpen() ? ChestGrade(chest.content, effects) : "";
+        const std::string_view grade = IsOpen() ? GetUR(chest.content, effects) : "";
         ui::Stack& tile = Add<ui::Stack>().Size(68).Skin(IsOpen() ? core::GradeFrame(grade) : "skin/well");
         tile.Add<ui::Sprite>("chest", IsOpen() ? "icon/chest-open" : "icon/chest").Size(52);
         ui::Label& baoxiangname = Add<ui::Label>("baoxiangname", ui::kCaption).OneLine().Centred();

@@ -84,13 +84,8 @@ BaguaStagePanel::BaguaStagePanel(core::Game& game, ui::Node& page)
         game_.state.UpdateBaguaWjs(generals);
         BaguaJingongAction();
     });
-    OnReplyText(game, "openzhandoujilu", ReplyWhen::SuccessfulWithText, [this](const std::string& text) {
-        LogDebug("{}", text);
-        const auto records = ReadRecords<BaguaZhandoujilu>(text, '_');
-        zhandoujilugrid.Clear();
-        for (const auto& jilu : records) zhandoujilugrid.Append(game_, *jilu);
-        zhandoujilu.Show();
-    });
+    OnReplyText(game, "openzhandoujilu", ReplyWhen::SuccessfulWithText,
+                [this](const std::string& text) { OpenZhandoujilu(text); });
 }
 
 void BaguaStagePanel::OpenGuanqiaDesc(std::shared_ptr<const BaguaNode> stage) {
@@ -130,6 +125,14 @@ void BaguaStagePanel::OpenJiangliInfo() {
         ++level;
     }
     baguajiangliinfo.Show();
+}
+
+void BaguaStagePanel::OpenZhandoujilu(std::string_view text) {
+    LogDebug("{}", text);
+    const auto records = ReadRecords<BaguaZhandoujilu>(text, '_');
+    zhandoujilugrid.Clear();
+    for (const auto& jilu : records) zhandoujilugrid.Append(game_, *jilu);
+    zhandoujilu.Show();
 }
 
 void BaguaStagePanel::BaguaJingong() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "ui/fwd.h"
 
@@ -29,6 +30,7 @@ private:
     void UpdateGuanqiaDesc();
     void SetDifficulty(std::size_t index);
     void OpenJiangliInfo();
+    void OpenZhandoujilu(std::string_view text);
     void BaguaJingong();
     void BaguaJingongAction();
     void BaguaFight();

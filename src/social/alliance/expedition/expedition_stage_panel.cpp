@@ -67,11 +67,8 @@ ExpeditionStagePanel::ExpeditionStagePanel(core::Game& game, ui::Node& page)
         game_.state.yuanzhenghps = Split(troops, '_');
         game_.screens.YuanzhengChuzhan();
     });
-    OnReplyText(game, "openyuanzhengzhandoujilu", ReplyWhen::SuccessfulWithText, [this](const std::string& text) {
-        LogDebug("{}", text);
-        yuanzhengzhandoujilugrid.Show(ReadRecords<core::AttackLogLine>(text, '_'));
-        yuanzhengzhandoujilu.Show();
-    });
+    OnReplyText(game, "openyuanzhengzhandoujilu", ReplyWhen::SuccessfulWithText,
+                [this](const std::string& text) { OpenYuanzhengZhandoujilu(text); });
 }
 
 void ExpeditionStagePanel::OpenYuanzhengGuanqiaDesc(std::shared_ptr<const YuanzhengNode> stage) {
@@ -89,6 +86,12 @@ void ExpeditionStagePanel::UpdateYuanzhengGuanqiaDesc() {
     ShowInPlace(yuanzhengenemys, enemies, game_.state);
     guanqiadescyuanzhengpian.SetText(currentyn->pian);
     yuanzhengguanqiadesc.SetTitle(currentyn->zhang);
+}
+
+void ExpeditionStagePanel::OpenYuanzhengZhandoujilu(std::string_view text) {
+    LogDebug("{}", text);
+    yuanzhengzhandoujilugrid.Show(ReadRecords<core::AttackLogLine>(text, '_'));
+    yuanzhengzhandoujilu.Show();
 }
 
 void ExpeditionStagePanel::YuanzhengGetWjInfo(bool allOut) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string_view>
 
 #include "ui/fwd.h"
 
@@ -27,6 +28,7 @@ public:
 
 private:
     void UpdateYuanzhengGuanqiaDesc();
+    void OpenYuanzhengZhandoujilu(std::string_view text);
     void YuanzhengGetWjInfo(bool allOut);
 
     core::Game& game_;

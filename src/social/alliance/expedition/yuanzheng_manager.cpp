@@ -106,15 +106,19 @@ YuanzhengManager::YuanzhengManager(core::Game& game, ui::Node& page, ui::Node& y
 void YuanzhengManager::HandleReplies() {
     game_.channel.OnReply("openyuanzhengshop", [this](const core::Reply& reply) {
         if (reply.actionstatus != kAllianceSuccess) return;
-        UpdateShowShopInter(Yuanzheng(reply.pstr));
-        yuanzhengmap_.Hide();
-        yuanzhengshop.Show();
+        OpenYuanzhengShop(Yuanzheng(reply.pstr));
         game_.tips.Add(reply.pstr2);
     });
     OnReplyText(game_,
                 {"yuanzhengbuy", "yuanzhengsale", "yuanzhengequip", "yuanzhengxiexia", "yuanzhengsuoding",
                  "yuanzhengshoplevelup", "yuanzhengshoprefresh"},
                 ReplyWhen::Successful, [this](const std::string& text) { UpdateShowShopInter(Yuanzheng(text)); });
+}
+
+void YuanzhengManager::OpenYuanzhengShop(const Yuanzheng& record) {
+    yuanzhengmap_.Hide();
+    yuanzhengshop.Show();
+    UpdateShowShopInter(record);
 }
 
 void YuanzhengManager::UpdateShowShopInter(const Yuanzheng& record) {

@@ -29,6 +29,7 @@ private:
     enum class Place { Shop, Equipped, Storage };
 
     void HandleReplies();
+    void OpenYuanzhengShop(const Yuanzheng& record);
     void UpdateShowShopInter(const Yuanzheng& record);
     void ShowFigures(const Yuanzheng& record);
     void OpenEquipDesc(Place place, std::shared_ptr<YuanzhengEquip> item);

@@ -97,11 +97,15 @@ void WarTargetPanel::HandleReplies() {
                 [this](const std::string& info) { manager_.lianmeng = std::make_shared<core::Lianmeng>(info); });
     OnReplyText(game_, "getlianmenginfo", ReplyWhen::Successful, [this](const std::string&) { OpenChooseEnemy(); });
     OnReplyText(game_, "getlianmengxuanzhanlist", ReplyWhen::HasText,
-                [this](const std::string& text) { enemylianmengGrid.Show(ReadWarTargets(text), game_, manager_); });
+                [this](const std::string& text) { UpdateChooseEnemy(text); });
     OnReplyText(game_, {"lianmengboss", "lianmengxuanzhan"}, ReplyWhen::Successful, [this](const std::string&) {
         manager_.Leave(lianmengchooseenemy);
         game_.channel.SetAction2000("gongdajudian");
     });
+}
+
+void WarTargetPanel::UpdateChooseEnemy(std::string_view text) {
+    enemylianmengGrid.Show(ReadWarTargets(text), game_, manager_);
 }
 
 void WarTargetPanel::OpenChooseEnemy() {

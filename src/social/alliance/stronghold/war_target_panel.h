@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string_view>
+
 #include "ui/fwd.h"
 
 namespace kw::core {
@@ -18,6 +20,7 @@ public:
 
 private:
     void HandleReplies();
+    void UpdateChooseEnemy(std::string_view text);
     void OpenChooseEnemy();
 
     core::Game& game_;
