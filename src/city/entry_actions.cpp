@@ -1,6 +1,9 @@
 #include "city/entry_actions.h"
 
 #include "campaigns/campaigns.h"
+#include "campaigns/chapters/campaign_chapters.h"
+#include "campaigns/departure/departure_menu.h"
+#include "campaigns/garrison/garrison_panel.h"
 #include "city/bag/bag_panel.h"
 #include "city/economy/bonus_list.h"
 #include "city/economy/gathering_place.h"
@@ -38,7 +41,7 @@
 namespace kw::city {
 
 void ConnectEntries(City& city, core::Game& game, generals::Generals& generals, maps::Maps& maps,
-                    [[maybe_unused]] campaigns::Campaigns& campaigns, social::Social& social) {
+                    campaigns::Campaigns& campaigns, social::Social& social) {
     KWGameMainTectShow& hub = city.hub->buttons;
 
     // Generals.
@@ -56,10 +59,11 @@ void ConnectEntries(City& city, core::Game& game, generals::Generals& generals, 
     hub.heroStories.OnTap([&] { maps.warChess->heroStories.OpenZhanqiYXZ(); });
 
     // Campaigns.
-    hub.chuzhengbtn.OnTap([] {});
+    hub.chuzhengbtn.OnTap([&] { campaigns.departure->Chuzheng(); });
     hub.trials.OnTap([&] { hub.chuzhengbtn.Tap(); });
-    hub.zhanyibtn.OnTap([] {});
-    hub.garrison.OnTap([] {});
+    hub.zhanyibtn.OnTap([&] { campaigns.chapters->Zhanyi(); });
+    hub.garrison.OnTap([&] { campaigns.garrison->GongdaZhudi(); });
+    campaigns.departure->yanwuchangbtn.OnTap([&] { hub.arena.Tap(); });
 
     hub.forge.OnTap([] {});
 

@@ -12,7 +12,8 @@ using testing::ElementsAre;
 using testing::IsEmpty;
 
 void OpenBetting(Client& client) {
-    client.Game().navigator.OpenXianshihuodong({});
+    client.Tap("chuzhengbtn");
+    client.Tap("OpenXianshihuodong");
     client.Tap("Jingcai");
 }
 

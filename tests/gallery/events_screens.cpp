@@ -34,7 +34,8 @@ TOUR(Events, Player()) {
 }
 
 TOUR(Betting, Player()) {
-    client.Game().navigator.OpenXianshihuodong({});
+    client.Tap("chuzhengbtn");
+    client.Tap("OpenXianshihuodong");
     client.Shot("betting-entry");
     client.Tap("Jingcai");
     client.Tap("ChangeChoosevic");

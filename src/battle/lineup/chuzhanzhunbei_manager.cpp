@@ -85,6 +85,7 @@ ChuzhanzhunbeiManager::ChuzhanzhunbeiManager(core::Game& game)
         advice_.Hide();
     });
     game.battle.OpenLineUp.Connect([this](const core::LineUpOptions& options) { Open(options); });
+    game.battle.Launch.Connect([this] { Chuzheng(); });
 }
 
 ChuzhanzhunbeiManager::~ChuzhanzhunbeiManager() = default;

@@ -19,6 +19,8 @@ struct LineUpOptions {
 struct BattlePort : PortSet {
     /// Shows the line-up in place of the city.
     Port<void(const LineUpOptions&)> OpenLineUp{*this, "OpenLineUp"};
+    /// Presses the launch button of the open line-up.
+    Port<void()> Launch{*this, "Launch"};
     /// The charts of which profession counters which: in battle, and on the war-chess board.
     Port<void()> OpenZhiyekezhiInter{*this, "OpenZhiyekezhiInter"};
     Port<void()> OpenZhiyekezhi2Inter{*this, "OpenZhiyekezhi2Inter"};

@@ -42,8 +42,6 @@ struct Navigator : PortSet {
     Port<void(int dialogueId)> OpenDia{*this, "OpenDia"};
     /// Asks for the guide tasks.
     Port<void()> OnClickYindaoTask{*this, "OnClickYindaoTask"};
-    /// The guide to an ancient beast.
-    Port<void(std::string_view boss, std::string_view lineUps)> OpenShanguGonglue{*this, "OpenShanguGonglue"};
     /// The opening story of a device's first run.
     Port<void()> PlayOpeningStory{*this, "PlayOpeningStory"};
 
