@@ -100,9 +100,8 @@ void ConnectEntries(City& city, core::Game& game, generals::Generals& generals, 
     hub.rankings.OnTap([&] { city.rankings->Paihang(); });
     hub.yingxiongqichengbtn.OnTap([&] { game.channel.SetAction2000("openyingxiongqicheng"); });
 
-    // The story and the console.
+    // The story, whose hub takes its own button, and the console.
     hub.zhanqiyxqc.OnTap([&] { game.navigator.OnClickYindaoTask(); });
-    hub.storyHub.OnTap([] {});
     hub.guanlibtn.OnTap([&] { game.navigator.Guanli(); });
 }
 

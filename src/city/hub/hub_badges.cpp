@@ -7,6 +7,7 @@
 #include "core/shell/game.h"
 #include "core/shell/signals.h"
 #include "core/state/kw_manager.h"
+#include "core/state/story_tables.h"
 #include "generals/roster/growth_badges.h"
 #include "platform/device.h"
 
@@ -34,7 +35,8 @@ HubBadges::HubBadges(KWGameMainTectShow& buttons, core::Game& game)
     game.signals.badgesStale.Connect([this] {
         CheckShopLibaoTanhao();
         CheckHuodongTanhao();
-        wujiangtanhao.SetShown(generals::CheckWjTanhao(game_.state));
+        const core::StoryMarks story(game_.state);
+        wujiangtanhao.SetShown(story.souls || story.awakening || generals::CheckWjTanhao(game_.state));
     });
 }
 

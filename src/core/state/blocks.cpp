@@ -10,6 +10,7 @@
 #include "core/records/yindao_task_chain.h"
 #include "core/records/zhuxian_pian.h"
 #include "core/state/kw_manager.h"
+#include "core/state/story_tables.h"
 
 namespace kw::core {
 namespace {
@@ -60,6 +61,8 @@ void KWManager::UpdateJianghunYe(std::string_view jhys) { ReplaceList(jianghunye
 void KWManager::ApplyStoryHub(std::string_view block) {
     if (KWZhujiemian::IsWholeForm(block)) {
         userzhujiemian = std::make_shared<KWZhujiemian>(block, true);
+        // A flaw in the story's texts must not hold back the blocks that follow.
+        Attempt("reading the story", [this] { InitZhujiemian(*this); });
         return;
     }
     if (!userzhujiemian) throw MalformedText("a part of the story state came before the whole");

@@ -4,6 +4,7 @@
 #include "core/channel/kw_game_manager.h"
 #include "core/shell/game.h"
 #include "core/state/kw_manager.h"
+#include "core/state/story_tables.h"
 #include "generals/awakening/awakening_tab.h"
 #include "generals/biography/biography_page.h"
 #include "generals/details/stats_tab.h"
@@ -142,11 +143,11 @@ void RosterPage::ShowSelection(const Wujiang& general, const PromotionProgress& 
 }
 
 void RosterPage::CheckWjJhtanhao(const Wujiang& general) {
-    Light(wjinterjianghuntanhao, CheckJianghunTanhao(game_.state, general));
+    Light(wjinterjianghuntanhao, core::StoryMarks(game_.state).souls || CheckJianghunTanhao(game_.state, general));
 }
 
 void RosterPage::CheckWjJXtanhao(const Wujiang& general) {
-    Light(wjinterjuexingtanhao, CheckJuexingTanhao(game_.state, general));
+    Light(wjinterjuexingtanhao, core::StoryMarks(game_.state).awakening || CheckJuexingTanhao(game_.state, general));
 }
 
 }  // namespace kw::generals

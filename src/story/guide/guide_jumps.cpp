@@ -1,0 +1,75 @@
+#include "story/guide/guide_jumps.h"
+
+#include "base/fields.h"
+#include "city/city.h"
+#include "city/hub/hub.h"
+#include "city/shop/shop_panel.h"
+#include "core/channel/kw_game_manager.h"
+#include "core/records/wujiang.h"
+#include "core/shell/game.h"
+#include "generals/generals.h"
+#include "generals/roster/my_wujiangs_manager.h"
+#include "generals/roster/roster.h"
+#include "maps/maps.h"
+#include "maps/warchess/war_chess.h"
+
+namespace kw::story {
+
+GuideJumps::GuideJumps(core::Game& game, generals::Generals& generals, maps::Maps& maps,
+                       campaigns::Campaigns& campaigns, city::City& city) {
+    LeadToGenerals(game, generals);
+    LeadToWarChess(game, maps);
+    LeadToCampaigns(game, campaigns, city);
+    jumps_["荣誉商店"] = jumps_["将魂商店"] = [&] { city.shop->Shop(); };
+    jumps_["普通卡池"] = [&] { city.hub->buttons.zhaomubtn.Tap(); };
+    jumps_["天赋树"] = [&] { city.hub->buttons.tianfubtn.Tap(); };
+}
+
+void GuideJumps::Follow(std::string_view interpara) {
+    const Fields link(interpara, '_');
+    detail_ = link.Has(1) ? std::optional(link.Text(1)) : std::nullopt;
+    if (const auto jump = jumps_.find(link.View(0)); jump != jumps_.end()) jump->second();
+}
+
+void GuideJumps::LeadToGenerals(core::Game& game, generals::Generals& generals) {
+    generals::Roster& roster = *generals.roster;
+    jumps_["武将"] = [&] { game.channel.MyWujiangs(); };
+    for (const std::string profession : {"剑", "枪", "骑"}) {
+        jumps_["练兵" + profession] = [&roster, profession] {
+            roster.drillHall.OpenLianbing();
+            roster.drillHall.OnClickLianbingnByPro(profession);
+        };
+    }
+    jumps_["神兽之力"] = [this, &generals, &roster] {
+        generals.screen->Open();
+        if (!roster.page.SelectFirst(
+                [this](const core::Wujiang& general) { return std::to_string(general.wujiangid) == detail_; }))
+            return;
+        roster.awakening.OnClickJuexing();
+        roster.awakening.BeastPower().OnClickShenshouzhili();
+    };
+}
+
+void GuideJumps::LeadToWarChess(core::Game& game, maps::Maps& maps) {
+    maps::WarChess& warChess = *maps.warChess;
+    jumps_["主线"] = [&] { warChess.mainLine.OpenZhanqiZhuxian(); };
+    jumps_["英雄传"] = [this, &warChess] {
+        istiaozhuaning = detail_;
+        warChess.heroStories.OpenZhanqiYXZ();
+    };
+    game.channel.OnReply("openyingxiongzhuan", [this, &warChess](const core::Reply&) {
+        const auto target = std::exchange(istiaozhuaning, std::nullopt);
+        if (!target) return;
+        const Fields place(*target, '-');
+        warChess.heroStories.JumpTo(place.Int(0), place.Int(1));
+    });
+}
+
+void GuideJumps::LeadToCampaigns(core::Game&, campaigns::Campaigns&, city::City& city) {
+    for (const char* kind : {"探索", "神兽", "上古", "上古祝融", "上古女娲", "上古蚩尤", "上古盘古", "祝融攻略",
+                             "女娲攻略", "蚩尤攻略", "盘古攻略"})
+        jumps_[kind] = [&] { city.hub->buttons.chuzhengbtn.Tap(); };
+    jumps_["驻地"] = [&] { city.hub->buttons.garrison.Tap(); };
+}
+
+}  // namespace kw::story
