@@ -18,6 +18,8 @@ namespace {
 constexpr int kOpeningChapter = 10, kOpeningLevel = 60;
 constexpr int kGarrisonLevel = 10, kChallengeLevel = 30, kShrineChapter = 6, kAncientLandChapter = 7;
 constexpr float kBannerHeight = 200, kCardHeight = 178;
+/// Odd, so that two cards fill the content width in whole pixels.
+constexpr float kCardGap = 9;
 
 /// How a mode is pictured on its card.
 struct Poster {
@@ -74,7 +76,7 @@ DepartureMenu::DepartureMenu(core::Game& game)
       game_(game),
       banners_(AddBanners(chuzhengMain, game.state)),
       zhuxianbtn(AddStorylineBanner(banners_)),
-      cards_(banners_.Add<ui::Grid>("cards", 2)),
+      cards_(banners_.Add<ui::Grid>("cards", 2).Gap(kCardGap, ui::theme::kGap)),
       juexingbtn(AddCard(cards_, {"juexingbtn", "神兽祠", "觉醒材料", "day", "青龙", "", 0.95f})),
       jianghunbtn(AddCard(cards_, {"jianghunbtn", "上古之地", "将魂", "night", "女娲", "策"})),
       gongdazhudibtn(AddCard(cards_, {"gongdazhudibtn", "攻打驻地", "荣誉积分", "dusk", "张辽", "剑"})),
