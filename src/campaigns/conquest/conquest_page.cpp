@@ -2,6 +2,7 @@
 
 #include "core/shell/game.h"
 #include "core/shell/screens.h"
+#include "core/shell/signals.h"
 #include "ui/widgets.h"
 
 namespace kw::campaigns {
@@ -19,6 +20,8 @@ ConquestPage::ConquestPage(core::Game& game)
       seasonBar(taofa.Top().Add<ui::Row>("seasonBar").Padding(ui::theme::kMargin, 0)),
       shangluoshengyushijian(AddClock(seasonBar)),
       meritButton(seasonBar.Add<ui::Button>("OnClickShangluoZhangong", "战功").Compact()),
-      treasureButton(seasonBar.Add<ui::Button>("OnClickShangluojiangli", "宝藏").Compact()) {}
+      treasureButton(seasonBar.Add<ui::Button>("OnClickShangluojiangli", "宝藏").Compact()) {
+    game.signals.teamScreenOpening.Connect([this] { taofa.Hide(); });
+}
 
 }  // namespace kw::campaigns

@@ -97,7 +97,7 @@ KWGameMainTectShow::KWGameMainTectShow(const HubPlaces& places, core::Game& game
       lianbingbtn(AddAtHall(places.scene, "lianbingbtn", "练兵", 2)),
       alliance(AddAtHall(places.scene, "Lianmeng", "联盟", 3)),
       guanlibtn(places.scene.Add<ui::RoundButton>("guanlibtn", "管").At(Anchor::Top, -68, kSideTop).Hidden()),
-      chat(AddRound(places.scene, "OpenChat", "聊", "聊天").At(Anchor::Top, 68, kSideTop)),
+      chat(AddRound(ciyaobtns, "OpenChat", "聊", "聊天").At(Anchor::Top, 68, kSideTop)),
       zxtasktip(AddBanner(places.scene)),
       bonuses(places.economy.Add<ui::Button>("OnClickJiachengyilan", "加成").Compact()),
       caijibtn(places.economy.Add<ui::Button>("caijibtn", "采集").Compact().Hidden()),

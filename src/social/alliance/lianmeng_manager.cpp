@@ -22,6 +22,7 @@ LianmengManager::LianmengManager(core::Game& game)
       root(game.screens.kwgame.Add<ui::Panel>("lianmeng").RaisedWhenShown().Hidden()),
       lianmengmain(root.Add<ui::Page>("lianmengmain", "联盟", "CloseLianmeng", [this] { CloseLianmeng(); })),
       game_(game) {
+    game.signals.teamScreenOpening.Connect([this] { root.Hide(); });
     game.channel.OnReply("lianmeng", [this](const core::Reply& reply) {
         if (reply.actionstatus != kIsMember) return;
         OpenLianmeng(reply.pstr);

@@ -36,7 +36,6 @@ void FightSeries::Start(const core::Pvpteam& room) {
     fights_ = std::move(fights);
     index = 0;
     ownSide_ = room.GetTeamCode(game_.state.id);
-    game_.screens.zhandou.Hide();
     zhanbaoInter.Show();
     AddZB();
 }

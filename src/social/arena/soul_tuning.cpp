@@ -7,6 +7,7 @@
 #include "core/records/soul_tables.h"
 #include "core/shell/game.h"
 #include "core/shell/screens.h"
+#include "core/shell/signals.h"
 #include "core/shell/tips.h"
 #include "core/state/kw_manager.h"
 #include "generals/list/general_list.h"
@@ -78,6 +79,7 @@ SoulTuning::SoulTuning(core::Game& game, PvpTeamManager& screen)
     buttons.Add<ui::Button>("CloseJHTZInter", "关闭", [this] { ClosePvpJhtzInter(); });
     const auto confirm = [this] { game_.channel.SetAction2000("pvpjhtzsure", tuning_.Argument()); };
     buttons.Add<ui::Button>("PvpJHTZSure", "确定", confirm).Main();
+    game.signals.teamScreenOpening.Connect([this] { pvpjianghuntiaozhengInter.Hide(); });
     screen.AddEntry("OpenPvpJhtzInter", "魂", "调整", [this] { OpenPvpJhtzInter(); });
 
     game.channel.OnReply("pvpjhtzsure", [this](const core::Reply& reply) {

@@ -19,7 +19,7 @@ constexpr float kLinePitch = 16;
 FriendChatMsg::FriendChatMsg(core::Game& game)
     : PlayerRow("FriendChatMsg", game),
       time(heading_.Add<ui::Label>("time", ui::kSmall).Muted()),
-      content(lines_.Add<ui::Label>("content").LinePitch(kLinePitch)),
+      content(lines_.Add<ui::Label>("msgcontent").LinePitch(kLinePitch)),
       share_(lines_.Add<ui::Button>("GuankanZb", "观看战报", [this] { GuankanZb(); })) {
     fname.SetFont(ui::kCaption);
     lines_.Gap(2);
