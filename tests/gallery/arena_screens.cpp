@@ -1,3 +1,4 @@
+#include "drive/driver.h"
 #include "support/tour.h"
 
 namespace kw::test {
@@ -42,9 +43,10 @@ TOUR(ArenaRoom, Player()) {
 TOUR(Spar, Player()) {
     client.Tap("OpenFriend");
     client.Tap("PlayerFrame");
-    client.Server().Always("yaoqingqiecuoing", sandbox::Reply::Silence());
-    client.Tap("yaoqingqiecuo");
+    client.TapOnly("yaoqingqiecuo");
+    client.Driver().Deliver(std::chrono::seconds(5));
     client.Shot("arena-spar");
+    client.WaitUntilShown("banpickInter");
 }
 
 }  // namespace
