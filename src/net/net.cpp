@@ -107,11 +107,11 @@ void Net::OnRespond(const NetPackage& package) {
     if (CommonCallback && !CommonCallback(reader)) {
         unreadable("the reply was turned away");
     } else if (!action.TryDecodePackage(reader)) {
+        Report(action);
         unreadable(action.Error());
-        Report(action);
     } else if (!action.OnCallback(action.GetResponseData())) {
-        Fail(action, {Failure::Kind::Callback, action.Error()});
         Report(action);
+        Fail(action, {Failure::Kind::Callback, action.Error()});
     } else if (!reader) {
         Fail(action, TransportFailure(package));
     }
@@ -127,7 +127,7 @@ void Net::Fail(const GameAction& action, const Failure& failure) {
 }
 
 void Net::Report(const GameAction& action) const {
-    if (action.ReportsFailure()) errorToReport.Emit(action.Error());
+    if (action.ReportsFailure()) Attempt("Reporting a failure", [&] { errorToReport.Emit(action.Error()); });
 }
 
 }  // namespace kw::net

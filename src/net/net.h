@@ -83,8 +83,8 @@ public:
 
     /// From Update, after the socket closed for any reason but a change of host.
     Signal<> connectionLost;
-    /// From Update, after the request's own `onFailure`: a text for the server, to be sent as "errorinfo".
-    /// A failed "errorinfo" command never comes here.
+    /// From Update: a text for the server, to be sent as "errorinfo". A failed "errorinfo" never comes here.
+    /// The request's own `onFailure` runs after it, and so can open a send gate that the report has closed.
     Signal<const std::string&> errorToReport;
 
     ActionFactory actions;

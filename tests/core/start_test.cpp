@@ -185,6 +185,17 @@ TEST_F(Start, TheGuestWarningAlwaysClosesAndSendsAgainOnlyAfterAFailure) {
     EXPECT_TRUE(client.Shows(kRetryTip));
 }
 
+TEST_F(Start, AnUnansweredErrorReportDoesNotSwallowTheRetry) {
+    ReturnAs(Player());
+    server.Once("idlogin", Reply::RawText("short"));
+    server.Once("errorinfo", Reply::Silence());
+    client.Tap("OnClickLogin");
+    EXPECT_THAT(client.Sent(), ElementsAre(StartsWith("idlogin,"), StartsWith("errorinfo,Action 1999 decode")));
+
+    client.Tap("OnClickLogin");
+    EXPECT_TRUE(InGame());
+}
+
 TEST_F(Start, AFrozenAccountLearnsHowLongItMustWait) {
     ReturnAs(Player());
     const std::int64_t until = client.Device().clock.NowMillis() / 1000 + 86400 + 2 * 3600 + 3 * 60 + 4;

@@ -7,12 +7,11 @@
 #include "core/channel/command_words.h"
 #include "core/records/map_daoju.h"
 #include "core/state/kw_manager.h"
-#include "net/action_param.h"
+#include "net/command_actions.h"
 
 namespace kw::core {
 namespace {
 
-constexpr int kGameAction = 2000;
 constexpr int kNoTurn = 0;
 
 /// A bag's two warnings, each given from its count on.
@@ -73,7 +72,7 @@ void KWGameManager::SendBare(std::string_view word) { Send(word, std::string(wor
 
 void KWGameManager::Send(std::string_view word, const std::string& command, int turn) {
     sender_.Send(
-        kGameAction, command, [this](const net::ActionResult& result) { TestCallBack(result); },
+        net::kGameAction, command, [this](const net::ActionResult& result) { TestCallBack(result); },
         [this, word = std::string(word), turn] { Fail(word, turn); });
 }
 

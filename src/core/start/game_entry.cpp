@@ -11,13 +11,13 @@
 #include "core/shell/tips.h"
 #include "core/state/entry.h"
 #include "core/state/kw_manager.h"
+#include "net/command_actions.h"
 #include "platform/device.h"
 #include "ui/widgets/boxes.h"
 
 namespace kw::core {
 namespace {
 
-constexpr int kEntryAction = 2001;
 constexpr std::string_view kOpeningSeenKey = "kaichang";
 
 }  // namespace
@@ -36,7 +36,7 @@ void GameEntry::SetAction2001(std::string_view word, std::string_view arguments)
     LogDebug("{}", command);
     // There is no game without its state, so a failure can only lead back to the start.
     sender_.Send(
-        kEntryAction, command, [this](const net::ActionResult& result) { Action2001CallBack(result); },
+        net::kEnterAction, command, [this](const net::ActionResult& result) { Action2001CallBack(result); },
         [this] { game_.session.Diaoxian(); });
 }
 
@@ -44,7 +44,8 @@ void GameEntry::Action2001CallBack(const net::ActionResult& result) {
     const Reply reply = ReadReply(result);
     if (reply.actionstatus == Reply::kLoginLost) return game_.session.Diaoxian();
     game_.state.GetMyWujiangs(ReadStateBlocks(result));
-    reply.testpa == "init" ? Arrive(reply) : game_.session.Diaoxian();
+    if (reply.testpa != "init") return game_.session.Diaoxian();
+    Arrive(reply);
 }
 
 void GameEntry::Arrive(const Reply& reply) {

@@ -2,12 +2,12 @@
 
 #include "base/log.h"
 #include "core/channel/command_sender.h"
+#include "net/command_actions.h"
 #include "platform/device.h"
 
 namespace kw::core {
 namespace {
 
-constexpr int kAccountAction = 1999;
 constexpr std::string_view kErrorReport = "errorinfo";
 constexpr std::string_view kVersionKey = "kwbanben";
 
@@ -19,7 +19,7 @@ bool KWStartManager::SetAction1999(std::string_view word, std::string_view argum
 
     LogDebug("{}", word);
     sender_.Send(
-        kAccountAction, fmt::format("{},{}", word, arguments),
+        net::kStartAction, fmt::format("{},{}", word, arguments),
         [this](const net::ActionResult& result) { TestCallBack(result); },
         [this, word = std::string(word)] { Fail(word); });
     return true;

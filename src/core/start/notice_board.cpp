@@ -22,13 +22,17 @@ float NoticeHeight(std::string_view notice) {
 /// One line of the notices.
 class GonggaoPref : public ui::Widget<GonggaoPref> {
 public:
-    GonggaoPref() : Widget("GonggaoPref"), gonggaol(Add<ui::Label>("gonggaol", ui::kCaption).LinePitch(kLineHeight)) {
+    GonggaoPref()
+        : Widget("GonggaoPref"),
+          frame(Add<ui::Column>("frame")),
+          gonggaol(frame.Add<ui::Label>("gonggaol", ui::kCaption).LinePitch(kLineHeight)) {
         AsColumn();
     }
 
     void UpdateShow(std::string_view notice) { gonggaol.MinHeight(NoticeHeight(notice)).SetText(notice); }
 
 private:
+    ui::Column& frame;
     ui::Label& gonggaol;
 };
 
