@@ -21,9 +21,12 @@
 #include "core/shell/game.h"
 #include "core/shell/navigator.h"
 #include "generals/generals.h"
+#include "generals/recruiting/zhaomu_manager.h"
+#include "generals/roll_call/roll_call.h"
 #include "generals/roster/roster.h"
 #include "generals/souls/souls.h"
 #include "generals/souls/yuanpei_duanhun_manager.h"
+#include "generals/talents/tianfu_tree_manager.h"
 #include "maps/maps.h"
 #include "maps/warchess/war_chess.h"
 #include "social/alliance/alliance.h"
@@ -49,9 +52,9 @@ void ConnectEntries(City& city, core::Game& game, generals::Generals& generals, 
     hub.gallery.OnTap([&] { generals.roster->codex.GetWujiangTujian(); });
     hub.lianbingbtn.OnTap([&] { generals.roster->drillHall.OpenLianbing(); });
 
-    hub.tianfubtn.OnTap([&] { game.channel.SetAction2000("getzhujuetianfutree"); });
-    hub.zhaomubtn.OnTap([] {});
-    hub.rollCall.OnTap([] {});
+    hub.tianfubtn.OnTap([&] { generals.talents->OnClickOpenTianfuTree(); });
+    hub.zhaomubtn.OnTap([&] { generals.recruiting->Zhaomu(); });
+    hub.rollCall.OnTap([&] { generals.rollCall->Dianjiang(); });
 
     // War-chess.
     hub.mainLine.OnTap([&] { game.navigator.OpenZhanqiZhuxian(); });
@@ -93,7 +96,7 @@ void ConnectEntries(City& city, core::Game& game, generals::Generals& generals, 
 
     // Events.
     hub.events.OnTap([&] { city.events->Huodong(); });
-    city.events->LeadTo("kachi", [&] { hub.zhaomubtn.Tap(); });
+    city.events->LeadTo("kachi", [&] { generals.recruiting->Zhaomu(); });
     city.events->LeadTo("baozang", [&] { city.treasure->OnClickHanshiBaozang(); });
     city.events->LeadTo("qiandao", [&] { city.signIn->OnClickQiandao(); });
     city.events->LeadTo("yingxiong", [&] { game.navigator.OnClickYindaoTask(); });

@@ -11,6 +11,9 @@ namespace kw::generals {
 class EquipDescManager;
 class EquipmentTab;
 class MyWujiangsManager;
+class RollCall;
+class TianfuTreeManager;
+class ZhaomuManager;
 struct Roster;
 struct Souls;
 
@@ -24,6 +27,9 @@ struct Generals {
     const std::unique_ptr<Souls> souls;                    // generals/souls/souls.h
     const std::unique_ptr<EquipDescManager> equipDetails;  // generals/equipment/equip_desc_manager.h
     const std::unique_ptr<EquipmentTab> equipment;         // generals/equipment/equipment_tab.h
+    const std::unique_ptr<TianfuTreeManager> talents;      // generals/talents/tianfu_tree_manager.h
+    const std::unique_ptr<ZhaomuManager> recruiting;       // generals/recruiting/zhaomu_manager.h
+    const std::unique_ptr<RollCall> rollCall;              // generals/roll_call/roll_call.h
 };
 
 }  // namespace kw::generals

@@ -9,6 +9,7 @@
 #include "core/state/kw_manager.h"
 #include "core/state/story_tables.h"
 #include "generals/roster/growth_badges.h"
+#include "generals/talents/talent_rules.h"
 #include "platform/device.h"
 
 namespace kw::city {
@@ -37,6 +38,7 @@ HubBadges::HubBadges(KWGameMainTectShow& buttons, core::Game& game)
         CheckHuodongTanhao();
         const core::StoryMarks story(game_.state);
         wujiangtanhao.SetShown(story.souls || story.awakening || generals::CheckWjTanhao(game_.state));
+        CheckTianfutreeTanhao();
     });
 }
 
@@ -72,6 +74,13 @@ void HubBadges::CheckShopLibaoTanhao() {
 void HubBadges::CheckHuodongTanhao() {
     game_.state.huodongtanhaos = Split(game_.device.keys.GetString(kSeenEventsKey), ',');
     huodongtanhao.SetShown(HasNewEvent(game_.state));
+}
+
+void HubBadges::CheckTianfutreeTanhao() {
+    const core::KWManager& state = game_.state;
+    tianfutreetanhao.SetShown(std::ranges::any_of(state.tianfutreenodes, [&](const auto& node) {
+        return IsWatchedTalent(*node, state) && generals::IsCanLvup(*node, state);
+    }));
 }
 
 void HubBadges::AddShopLibaoTanhao(std::string_view id2) {

@@ -41,6 +41,7 @@ private:
     void CheckTaskNewtip();
     void CheckShopLibaoTanhao();
     void CheckHuodongTanhao();
+    void CheckTianfutreeTanhao();
     void MarkSeen(std::string_view key, std::string_view entry);
 
     core::Game& game_;
