@@ -8,8 +8,10 @@
 #include "core/records/wujiang.h"
 #include "core/shell/game.h"
 #include "generals/generals.h"
+#include "generals/recruiting/zhaomu_manager.h"
 #include "generals/roster/my_wujiangs_manager.h"
 #include "generals/roster/roster.h"
+#include "generals/talents/tianfu_tree_manager.h"
 #include "maps/maps.h"
 #include "maps/warchess/war_chess.h"
 
@@ -21,8 +23,11 @@ GuideJumps::GuideJumps(core::Game& game, generals::Generals& generals, maps::Map
     LeadToWarChess(game, maps);
     LeadToCampaigns(game, campaigns, city);
     jumps_["荣誉商店"] = jumps_["将魂商店"] = [&] { city.shop->Shop(); };
-    jumps_["普通卡池"] = [&] { city.hub->buttons.zhaomubtn.Tap(); };
-    jumps_["天赋树"] = [&] { city.hub->buttons.tianfubtn.Tap(); };
+    jumps_["普通卡池"] = [&] {
+        generals.recruiting->Zhaomu();
+        generals.recruiting->OnClickJiangyinZhaomu();
+    };
+    jumps_["天赋树"] = [&] { generals.talents->OnClickOpenTianfuTree(); };
 }
 
 void GuideJumps::Follow(std::string_view interpara) {
