@@ -41,7 +41,7 @@ YingxiongqichengManager::YingxiongqichengManager(core::Game& game)
     : game_(game),
       yingxiongqicheng(game.screens.kwgame.Add<ui::Page>("yingxiongqicheng", "英雄宝藏", "CloseYingxiongqiCheng",
                                                          [this] { CloseYingxiongqiCheng(); })),
-      summary_(AddHeroBanner(yingxiongqicheng, "关羽", "dusk").Gap(ui::theme::kGap)),
+      summary_(AddHeroBanner(yingxiongqicheng, "关羽", "骑", "dusk").Gap(ui::theme::kGap)),
       bzlv(summary_.Add<ui::Label>("bzlv", ui::kStrong).Accent().OneLine()),
       jindu(summary_.Add<ui::ProgressBar>("jindu", ui::ProgressBar::Hue::Gold)),
       shengyutime(summary_.Add<ui::Label>("shengyutime", ui::kCaption).Muted()),

@@ -1,12 +1,19 @@
 #include "story/guide/guide_jumps.h"
 
 #include "base/fields.h"
+#include "campaigns/campaigns.h"
+#include "campaigns/departure/departure_menu.h"
+#include "campaigns/garrison/garrison_panel.h"
+#include "campaigns/relics/relic_screen.h"
+#include "campaigns/relics/shanggushenshou_gonglue_manager.h"
+#include "campaigns/storyline/storyline.h"
 #include "city/city.h"
 #include "city/hub/hub.h"
 #include "city/shop/shop_panel.h"
 #include "core/channel/kw_game_manager.h"
 #include "core/records/wujiang.h"
 #include "core/shell/game.h"
+#include "core/state/kw_manager.h"
 #include "generals/generals.h"
 #include "generals/recruiting/zhaomu_manager.h"
 #include "generals/roster/my_wujiangs_manager.h"
@@ -21,7 +28,7 @@ GuideJumps::GuideJumps(core::Game& game, generals::Generals& generals, maps::Map
                        campaigns::Campaigns& campaigns, city::City& city) {
     LeadToGenerals(game, generals);
     LeadToWarChess(game, maps);
-    LeadToCampaigns(game, campaigns, city);
+    LeadToCampaigns(game, campaigns);
     jumps_["荣誉商店"] = jumps_["将魂商店"] = [&] { city.shop->Shop(); };
     jumps_["普通卡池"] = [&] {
         generals.recruiting->Zhaomu();
@@ -70,11 +77,32 @@ void GuideJumps::LeadToWarChess(core::Game& game, maps::Maps& maps) {
     });
 }
 
-void GuideJumps::LeadToCampaigns(core::Game&, campaigns::Campaigns&, city::City& city) {
-    for (const char* kind : {"探索", "神兽", "上古", "上古祝融", "上古女娲", "上古蚩尤", "上古盘古", "祝融攻略",
-                             "女娲攻略", "蚩尤攻略", "盘古攻略"})
-        jumps_[kind] = [&] { city.hub->buttons.chuzhengbtn.Tap(); };
-    jumps_["驻地"] = [&] { city.hub->buttons.garrison.Tap(); };
+void GuideJumps::LeadToCampaigns(core::Game& game, campaigns::Campaigns& campaigns) {
+    using campaigns::Relics;
+    constexpr std::pair<const char*, void (Relics::*)()> kAncients[] = {
+        {"祝融", &Relics::Zhurong}, {"女娲", &Relics::Nvwa}, {"蚩尤", &Relics::Chiyou}, {"盘古", &Relics::Pangu}};
+    const auto byDeparture = [&campaigns](auto goOn) {
+        return [&campaigns, goOn] {
+            if (campaigns.departure->Chuzheng()) goOn();
+        };
+    };
+    Relics& relics = *campaigns.relics;
+    jumps_["驻地"] = [&] { campaigns.garrison->GongdaZhudi(); };
+    jumps_["探索"] = byDeparture([&] { campaigns.storyline->Zhuxian(); });
+    jumps_["神兽"] = byDeparture([&] { relics.Juexing(); });
+    jumps_["上古"] = byDeparture([&] { relics.Jianghun(); });
+    for (const auto& [name, turnTo] : kAncients) {
+        const auto open = [&relics, turn = turnTo] {
+            relics.Jianghun();
+            (relics.*turn)();
+        };
+        jumps_[std::string("上古") + name] = byDeparture(open);
+        jumps_[name + std::string("攻略")] = byDeparture([&game, &campaigns, open] {
+            open();
+            game.state.zhangjienow = 1;
+            campaigns.beastGuide->GetShangguGonglue();
+        });
+    }
 }
 
 }  // namespace kw::story

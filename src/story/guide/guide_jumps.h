@@ -36,7 +36,7 @@ public:
 private:
     void LeadToGenerals(core::Game& game, generals::Generals& generals);
     void LeadToWarChess(core::Game& game, maps::Maps& maps);
-    void LeadToCampaigns(core::Game& game, campaigns::Campaigns& campaigns, city::City& city);
+    void LeadToCampaigns(core::Game& game, campaigns::Campaigns& campaigns);
 
     std::map<std::string, std::function<void()>, std::less<>> jumps_;
     /// Of the link being followed.

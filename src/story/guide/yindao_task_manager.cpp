@@ -39,7 +39,7 @@ YindaoTaskManager::YindaoTaskManager(core::Game& game, GuideJumps& jumps)
                                                        [this] { CloseYindaoTask(); })),
       game_(game),
       jumps_(jumps),
-      details_(AddHeroBanner(yindaotaskInter, "赵云", "dawn")),
+      details_(AddHeroBanner(yindaotaskInter, "赵云", "枪", "dawn")),
       descname(details_.Add<ui::Label>("descname", ui::kStrong).Accent().OneLine()),
       desclabel(details_.Add<ui::Label>("desclabel", ui::kCaption).MinHeight(40)),
       shengyuday(AddDaysLeft(details_)),

@@ -20,8 +20,8 @@ constexpr float kBobSeconds = 0.3f, kBobSpeed = 0.2f * ui::kPixelsPerUnit;
 /// The three immortals under the wheel of time.
 ui::Panel& AddNight(ui::Node& layer) {
     ui::Panel& night = layer.Add<ui::Panel>("kaichangbgInter").Skin(ui::picture::Background("night"));
-    night.Add<ui::Sprite>("glow", "skin/glow").Size(240).Tinted(ui::theme::kGoldDark).PlaceAt({202, 560});
-    night.Add<ui::Sprite>("wheel", "icon/bagua").Size(110).PlaceAt({202, 560});
+    night.Add<ui::Sprite>("glow", "skin/glow").Size(240).Tinted(ui::theme::kGoldDark).PlaceAt({202, 550});
+    night.Add<ui::Sprite>("wheel", "icon/bagua").Size(190).PlaceAt({202, 550});
     night.Add<ui::Sprite>("immortal", ui::picture::Figure("于吉", "策")).PlaceAt({100, 660});
     night.Add<ui::Sprite>("immortal", ui::picture::Figure("左慈", "策")).PlaceAt({305, 660}).SetMirrored(true);
     night.Add<ui::Sprite>("immortal", ui::picture::Figure("南华", "策")).PlaceAt({202, 700});

@@ -42,12 +42,14 @@ DialogueStage::DialogueStage()
       words(speech_.Add<ui::Column>().Grow().Gap(ui::theme::kTight)),
       dianame(words.Add<ui::Label>("dianame", ui::kStrong).Accent().OneLine()),
       dia(words.Add<ui::Label>("dia").LinePitch(25)),
-      choosegrid(lower_.Add<ui::Group<KWChooseBtnPref>>("choosegrid", 2)) {
+      choosegrid(lower_.Add<ui::List<KWChooseBtnPref>>("choosegrid", 2)) {
     Fill().AsColumn(0).Skin("skin/page").Opaque().OwnPanel().Clipped().RaisedWhenShown().Hidden();
     other_.SetMirrored(true);
     lower_.Add<ui::Divider>().Dock(ui::Anchor::Top);
     touxiang.Add<ui::Sprite>("rim", "skin/rim").Fill().Tinted(ui::theme::kGold);
-    speech_.Add<ui::Sprite>("more", "icon/down").Size(16).Tinted(ui::theme::kGold).At(ui::Anchor::Bottom, 0, -8);
+    ui::Sprite& more = speech_.Add<ui::Sprite>("more", "icon/down").Size(16).Tinted(ui::theme::kGold);
+    more.At(ui::Anchor::Bottom, 0, -8);
+    EachFrame([this, &more](float) { more.SetShown(!dia.IsTyping() && !choosegrid.IsSwitchedOn()); });
 }
 
 void DialogueStage::SetPlayer(std::string name, std::string picture) {

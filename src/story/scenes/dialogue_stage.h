@@ -47,7 +47,7 @@ public:
     ui::Column& words;
     ui::Label& dianame;
     ui::Label& dia;
-    ui::Group<KWChooseBtnPref>& choosegrid;
+    ui::List<KWChooseBtnPref>& choosegrid;
 };
 
 }  // namespace kw::story

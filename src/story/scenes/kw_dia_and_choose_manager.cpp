@@ -72,6 +72,7 @@ void KWDiaAndChooseManager::ShowLine() {
     diainter.Say(line.speaker, line.text);
     diainter.choosegrid.Clear();
     if (diaindex + 1 == diaachoose->dias.size()) BuildChoose();
+    diainter.choosegrid.SetShown(!diainter.choosegrid.Rows().empty());
 }
 
 void KWDiaAndChooseManager::BuildChoose() {

@@ -1,0 +1,61 @@
+#include "platform/memory_device.h"
+#include "support/story_steps.h"
+#include "support/tour.h"
+
+namespace kw::test {
+namespace {
+
+TOUR(GuideTasks, Player()) {
+    client.Tap("zhanqiyxqc");
+    client.Shot("guide-tasks");
+    client.Tap("OnClickTiaozhan");
+    client.Tap("text:探索");
+    client.Shot("guide-challenges");
+    client.Tap("OpenYingxiongBaozang");
+    client.Shot("guide-treasure");
+    client.Tap("CloseYXBZInter");
+    client.Tap("CloseYindaoTask");
+    client.Server().Once("getmoney", sandbox::Reply().Block("useryindaotaskchain", kTwoFinishedTasks));
+    client.Send("getmoney");
+    client.Wait(2.5);
+    client.Shot("guide-task-finished");
+}
+
+TOUR(HeroDeparture, Player().Level(30)) {
+    client.Tap("yingxiongqichengbtn");
+    client.Shot("hero-departure");
+    client.Tap("openyingxiongbaozang");
+    client.Shot("hero-departure-preview");
+}
+
+TOUR(StoryScenes, Player()) {
+    client.Tap("OpenKWzhujiemian");
+    client.Shot("story-village");
+    client.Tap("backbtn");
+    client.Shot("story-county");
+    client.Tap("text:楼桑村");
+    client.Tap("text:张村长");
+    client.Wait(2);
+    client.Shot("story-narrated-line");
+    ReadOn(client, 3);
+    client.Wait(2);
+    client.Shot("story-choices");
+}
+
+TOUR(Narration, Beginner(0)) {
+    client.Send("yindaoswitch");
+    client.Wait(9.5);
+    client.Shot("story-narration");
+}
+
+TOUR_FROM_LAUNCH(Opening) {
+    client.Remember(Player::Guest().Name("云中子龙"));
+    client.Device().keys.SetInt("kaichang", 0);
+    client.Launch();
+    client.LogIn();
+    client.WaitUntilShown("tapg");
+    client.Shot("story-opening");
+}
+
+}  // namespace
+}  // namespace kw::test
