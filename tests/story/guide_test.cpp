@@ -69,6 +69,7 @@ TEST(GuideTasks, JumpsToWhereTheTaskIsDone) {
                                        {"练兵枪", "juexing"},
                                        {"神兽之力_${general:赵云.wujiangid}", "juexing"},
                                        {"神兽之力_99999", "mywujiangsGrid"},
+                                       {"普通卡池", "zhaomumain"},
                                        {"采集", "hub"}}) {
         auto client = AfterJump(link);
         EXPECT_FALSE(client.IsShown("yindaotaskInter")) << link;

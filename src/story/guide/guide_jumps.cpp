@@ -8,7 +8,6 @@
 #include "campaigns/relics/shanggushenshou_gonglue_manager.h"
 #include "campaigns/storyline/storyline.h"
 #include "city/city.h"
-#include "city/hub/hub.h"
 #include "city/shop/shop_panel.h"
 #include "core/channel/kw_game_manager.h"
 #include "core/records/wujiang.h"
@@ -46,6 +45,11 @@ void GuideJumps::Follow(std::string_view interpara) {
 void GuideJumps::LeadToGenerals(core::Game& game, generals::Generals& generals) {
     generals::Roster& roster = *generals.roster;
     jumps_["武将"] = [&] { game.channel.MyWujiangs(); };
+    jumps_["天赋树"] = [&] { generals.talents->OnClickOpenTianfuTree(); };
+    jumps_["普通卡池"] = [&] {
+        generals.recruiting->Zhaomu();
+        generals.recruiting->OnClickJiangyinZhaomu();
+    };
     for (const std::string profession : {"剑", "枪", "骑"}) {
         jumps_["练兵" + profession] = [&roster, profession] {
             roster.drillHall.OpenLianbing();
