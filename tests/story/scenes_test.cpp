@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "core/records/kw_changjing.h"
+#include "core/shell/tutorial_port.h"
 #include "core/state/kw_manager.h"
 #include "support/story_steps.h"
 
@@ -106,6 +107,17 @@ TEST(StoryScenes, ReportsTheChoiceThatCompletesTheTask) {
         client.Tap("text:切磋");
         const auto commands = client.Sent();
         EXPECT_EQ(commands.empty() ? "" : commands[0], sent) << condition;
+    }
+}
+
+TEST(StoryScenes, StartsTheTutorialThatTheTaskCallsFor) {
+    for (const auto& [task, tutorial] : {std::pair{"17", "将魂说明引导"}, {"11", "觉醒引导"}, {"26", ""}}) {
+        std::string started;
+        auto client = InVillage(Player().Block("story_task", task + std::string(",任务,14_0")));
+        client.Game().tutorial.InitAyindao.Connect([&](std::string_view name) { started = name; });
+        client.Tap("text:张村长");
+        ReadOn(client, 2);
+        EXPECT_EQ(started, tutorial) << task;
     }
 }
 
