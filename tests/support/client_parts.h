@@ -27,6 +27,7 @@ struct Client::Parts {
 
     /// Requests in flight that the server will never answer, and its own count of them when last asked.
     int silent = 0, unansweredSeen = 0;
+    Lifetime::Watch scene;
 };
 
 /// Runs a step of the driver; its failure then names the test's line.

@@ -2,7 +2,7 @@
 
 #include "core/channel/kw_game_manager.h"
 #include "support/client_parts.h"
-#include "ui/node.h"
+#include "ui/scene.h"
 
 namespace kw::test {
 namespace {
@@ -22,6 +22,11 @@ int FramesIn(double seconds) { return static_cast<int>(std::ceil(seconds / drive
 
 void Client::Settle() {
     const net::Net& net = Driver().App().Net();
+    // A reload drops every request, the silent ones too.
+    if (parts_->scene.expired()) {
+        parts_->scene = Game().scene.Root().Life().Watcher();
+        parts_->silent = 0;
+    }
     if (net.RequestsInFlight() == 0) return;
     for (const auto deadline = Clock::now() + kPatience; Clock::now() < deadline; Driver().Deliver(kGlance)) {
         const int unanswered = Server().Unanswered();
@@ -81,7 +86,10 @@ void Client::Press(std::string_view target, Where where, const std::function<ui:
 
 void Client::Drag(std::string_view target, ui::Point by, Where where) {
     Press(target, where, [&](ui::Point from) {
-        for (float step = 1; step <= kDragSteps; ++step) Driver().Move(from + by * (step / kDragSteps));
+        for (float step = 1; step <= kDragSteps; ++step) {
+            Driver().Move(from + by * (step / kDragSteps));
+            Settle();
+        }
         Wait(kRestSeconds);
         return from + by;
     });

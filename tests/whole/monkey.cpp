@@ -1,5 +1,6 @@
 #include "whole/monkey.h"
 
+#include "base/lookup.h"
 #include "base/numbers.h"
 #include "base/text.h"
 #include "drive/driver.h"
@@ -53,8 +54,15 @@ bool Monkey::FindHub() {
         // A question, a dialogue or a battle is left only by going on with it.
         if (move % 3 == 2 || !TapOne(LeadsOut)) Play(1);
         client_.Wait(move < kMostMovesHome / 4 ? 0.1 : 2);
+        if (move == kMostMovesHome / 2 && AwaitsTheServer()) client_.DropConnection();
     }
     return AtHub();
+}
+
+bool Monkey::AwaitsTheServer() {
+    client_.Sent();
+    client_.Wait(5);
+    return IsIn("teamwaitexcuting,", client_.Sent());
 }
 
 bool Monkey::AtHub() { return client_.IsShown("Mail") && WithinReach(client_.Find("Mail")); }
@@ -86,7 +94,12 @@ void Monkey::TapNode(ui::Node& node, ui::Point at) {
 void Monkey::Swipe() {
     const ui::Point from = AnyPoint(), to = AnyPoint();
     client_.Driver().Press(from);
-    for (const float share : {0.3f, 0.6f, 1.0f}) client_.Driver().Move(ui::Lerp(from, to, share));
+    // Settled after every frame, or the run would depend on how quickly the server answers a poll.
+    for (const float share : {0.3f, 0.6f, 1.0f}) {
+        client_.Settle();
+        client_.Driver().Move(ui::Lerp(from, to, share));
+    }
+    client_.Settle();
     client_.Driver().Release(to);
 }
 

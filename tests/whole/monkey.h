@@ -23,6 +23,8 @@ public:
 
 private:
     bool AtHub();
+    /// Whether the client keeps asking about a party's battle, which only the server can end.
+    bool AwaitsTheServer();
     /// Taps the least-tried control that is within reach and passes the test.
     bool TapOne(bool (*wanted)(const ui::Node&));
     void TapNode(ui::Node& node, ui::Point at);
