@@ -18,6 +18,8 @@ namespace kw::campaigns {
 
 class CampaignChapters;
 class ConquestPage;
+class ForgePage;
+struct Conquest;
 class DepartureMenu;
 class GarrisonPanel;
 class GuanqiaDescManager;
@@ -42,6 +44,8 @@ struct Campaigns {
     const std::unique_ptr<GarrisonPanel> garrison;
     const std::unique_ptr<LadderPanel> ladder;
     const std::unique_ptr<ConquestPage> conquestPage;  // campaigns/conquest/conquest_page.h
+    const std::unique_ptr<Conquest> conquest;          // campaigns/conquest/conquest.h
+    const std::unique_ptr<ForgePage> forge;            // campaigns/forge/forge_page.h
 };
 
 }  // namespace kw::campaigns

@@ -3,6 +3,7 @@
 #include "campaigns/campaigns.h"
 #include "campaigns/chapters/campaign_chapters.h"
 #include "campaigns/departure/departure_menu.h"
+#include "campaigns/forge/forge_page.h"
 #include "campaigns/garrison/garrison_panel.h"
 #include "city/bag/bag_panel.h"
 #include "city/economy/bonus_list.h"
@@ -68,7 +69,7 @@ void ConnectEntries(City& city, core::Game& game, generals::Generals& generals, 
     hub.garrison.OnTap([&] { campaigns.garrison->GongdaZhudi(); });
     campaigns.departure->yanwuchangbtn.OnTap([&] { hub.arena.Tap(); });
 
-    hub.forge.OnTap([] {});
+    hub.forge.OnTap([&] { campaigns.forge->OpenDuanzao(); });
 
     // Other players.
     hub.friends.OnTap([&] { social.friends->screen->OpenFriend(); });

@@ -45,10 +45,9 @@ TEST(AllianceActivities, PollOnOneTimerThatRunsOnlyWhileOneOfThemIsShown) {
     client.Tap("BaguaBackLianmeng");
     client.Wait(20);
     EXPECT_THAT(client.Sent(), ElementsAre("updatebaguazhen,"));
-    client.Features().campaigns.conquestPage->pollArgument = [] { return "3,4,"; };
     client.Tap("CheckShangluoIsFirst");
     client.Wait(2.5);
-    EXPECT_THAT(client.Sent(), ElementsAre("checkshangluoisfirst,", "entershangluo,", "updateshangluo,3,4,"));
+    EXPECT_THAT(client.Sent(), ElementsAre("checkshangluoisfirst,", "entershangluo,", "updateshangluo,48,52,"));
 }
 
 TEST(AllianceActivities, GiveWayToATeamThatCallsThePlayer) {

@@ -107,7 +107,9 @@ void Register(Handlers& handlers) {
     for (const char* word : {"baguazhen", "updatebaguazhen"}) {
         handlers.On(word, [](Call& call) { call.reply.Pstr(Formation()); });
     }
-    handlers.On("getyuanzhengwujianghp", [](Call& call) { call.reply.Pstr(TroopsOfEveryGeneral(call.account)); });
+    for (const char* word : {"getyuanzhengwujianghp", "getshangluowjhp"}) {
+        handlers.On(word, [](Call& call) { call.reply.Pstr(TroopsOfEveryGeneral(call.account)); });
+    }
     RegisterTreasure(handlers, "getbaguabaozanginfo", "openbaguabaozang");
     RegisterTreasure(handlers, "getyuanzhengbaozanginfo", "openyuanzhengbaozang");
     RegisterTreasure(handlers, "getshangluobaozanginfo", "openshangluobaozang");
