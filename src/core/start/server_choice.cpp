@@ -24,7 +24,7 @@ public:
     ServerListPref()
         : Widget("ServerListPref"),
           sname(Add<ui::Label>("sname", ui::kStrong).Grow().Excerpt()),
-          status(Add<ui::Label>("status").Accent().Width(80).RightAligned().OneLine()) {
+          status(Add<ui::Label>("status").Accent().Width(110).RightAligned().Excerpt()) {
         MinHeight(56);
     }
 
