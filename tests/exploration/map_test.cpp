@@ -96,6 +96,15 @@ TEST(Exploration, ReportsAStepOnceTheGateOpensAndStepsOnAfterALostReply) {
     EXPECT_EQ(client.Text("position"), "1,2");
 }
 
+TEST(Exploration, ReportsTheCellSteppedToThoughAnOlderMapArrivesInMidSlide) {
+    auto client = OnMap();
+    const auto before = std::make_shared<core::MapInfo>(*client.Game().state.currentMap);
+    client.TapAt(client.Find("nodeInter").Bounds().Centre() + ui::Point{-54, 36});
+    client.Game().state.currentMap = before;
+    client.Wait(0.3);
+    EXPECT_THAT(client.Sent(), ElementsAre("clicknode,1,2"));
+}
+
 TEST(Exploration, ActsOnTheStatusOfANode) {
     auto client = OnMap();
     StepInto(client, Reply().Status(10).Pstr("前方有变"));
@@ -221,7 +230,7 @@ TEST(Exploration, TheSmallMapHidesWhatIsUnexplored) {
     const auto names = client.Texts("smallmapnode");
     EXPECT_EQ(names.at(6 * 7 + 5), "下邳");
     EXPECT_EQ(names.at(6 * 7 + 6), "??");
-    EXPECT_EQ(client.Count("smallmaphost"), 2);
+    EXPECT_EQ(client.Count("smallmapman"), 3) << "the protagonist and two hosts";
 }
 
 TEST(Exploration, TheNeighbourViewStepsAndTheOwnRulesPickUpAnItem) {

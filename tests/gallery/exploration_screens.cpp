@@ -18,6 +18,9 @@ TOUR(Exploration, Player()) {
     client.Tap("OnClickDaoju");
     client.Tap("MapDaojuClick");
     client.Shot("map-bag");
+    client.Tap("UseDaoju");
+    client.Tap("MapDaojuClick");
+    client.Tap("DropDaoju");
     client.Tap("DaojuBack");
     Walk(client, "D");
     client.Tap("Tiaoguo");

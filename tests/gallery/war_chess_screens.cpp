@@ -34,7 +34,8 @@ TOUR(WarChessBoard, Player()) {
     client.Tap("CancelAttack");
     client.Tap("OpenHuisu");
     client.Shot("warchess-rewind");
-    client.Tap("CancelHuisu");
+    client.Tap("Huisu");
+    PlayOn(client);
 
     BoardOf(client).GetActionList(
         "getachieve>身先士卒_用主将所在的队伍击退敌将_1_宝石x20>1$starnum>2*8*0*turn>1$beattack>>1$zhanqidefeat>>1");
@@ -56,10 +57,16 @@ TOUR(FirstBoard, Player::Guest().Name("少侠")) {
 TOUR(HeroStories, Player()) {
     client.Tap("OpenZhanqiYXZ");
     client.Shot("warchess-volumes");
+    client.Tap("ZhanqiYXZPianPref");
+    client.Tap("OnClickYXZHard");
+    client.Shot("warchess-hard");
+    client.Tap("YXZBack");
     client.Tap("ZhanqiYXZPianPref#1");
     client.Shot("warchess-chapters");
     client.Tap("OnClickJiangliYulan");
     client.Shot("warchess-tiers");
+    client.Tap("lingqubtn");
+    client.Wait(3);
     client.Tap("CloseJLYL");
     client.Tap("ZhanqiYXZZhangPref#3");
     client.Shot("warchess-chapter");

@@ -217,17 +217,26 @@ TEST(WarChessStream, PlaysWalksGuardsAndEffectsToTheirEnd) {
     EXPECT_FALSE(client.IsShown("guangxiao") || client.IsShown("zhanlabel"));
 }
 
+TEST(WarChessStream, OnlyAGuardIsDrawnOutOfTheArmiesOrder) {
+    auto client = OnPlain();
+    Play(client, "move>5*6*3>1$huwei>1*4,2>1");
+    EXPECT_THAT(client.Texts("pro"), ElementsAre("弓", "骑", "枪"));
+    Play(client, "zhan>3*1>1$huweiback>1*2,2>1");
+    TapCell(client, 4, 2);
+    EXPECT_THAT(client.Texts("pro"), ElementsAre("枪", "弓", "骑"));
+}
+
 TEST(WarChessStream, AnAnswerWaitsForAClosedGate) {
     auto client = OnPlain();
     client.Game().channel.isSending = true;
     Play(client, "statuschange>>2$chongfeng>3*" + MapText(7, 11, kArmies) + ">1");
     EXPECT_THAT(client.Sent(), IsEmpty());
-    EXPECT_FALSE(client.IsShown("OnClickZhanqiShezhi"));
+    EXPECT_FALSE(client.IsShown("uibtns") || client.IsShown("wayOut"));
     client.Game().channel.ReleaseGate();
     client.Wait(0.1);
     EXPECT_THAT(client.Sent(), ElementsAre(kWord + ",fanweiattack,2,3,1"));
 
-    client.Tap("OnClickZhanqiShezhi");
+    client.Tap("wayOut");
     client.Tap("ZhanqiChetui");
     EXPECT_TRUE(client.Game().screens.kwgame.IsShown());
 }
@@ -250,10 +259,12 @@ TEST(WarChessFight, ALearnerWatchesEveryFrameAndTheWinnerRecovers) {
     BoardOf(client).GetActionList("beattackresult>" + FightText(100) + ">1");
     client.Wait(0.7);
     EXPECT_EQ(client.Text("hp"), "80/100");
-    EXPECT_FALSE(client.IsShown("closexiangxifightbtn") || client.IsShown("rteam1shengfu"));
+    EXPECT_FALSE(client.IsShown("closexiangxifightbtn") || client.IsShown("rteam1shengfu") ||
+                 client.IsShown("xiangxiinter"));
     client.Wait(4);
     EXPECT_THAT(client.Texts("hp"), ElementsAre("50/100", "50/100", "50/100", "20/100", "20/100", "20/100"));
     EXPECT_EQ(client.Text("rteam1shengfu") + client.Text("rteam2shengfu"), "胜负");
+    EXPECT_EQ(client.Text("losses"), "折损兵力 240");
     client.Tap("closexiangxifightbtn");
 
     BoardOf(client).GetActionList("beattackresult>" + FightText(0) + ">1");

@@ -139,7 +139,7 @@ void BattleEnd::CloseInRoom() {
 
 void BattleEnd::CloseToMap() {
     game_.screens.ZhandouOver();
-    const bool untaught = !game_.state.HasTheDaoju(kTreasureGuide) && !game_.screens.yindao.IsShown();
+    const bool untaught = game_.state.GetDaojuNumByName(kTreasureGuide) == 0 && !game_.screens.yindao.IsShown();
     if (untaught && StandsByTheTreasureMap(game_.state)) game_.tutorial.Start(kTreasureGuide);
     mapBattleEnded.Emit(zaa);
 }

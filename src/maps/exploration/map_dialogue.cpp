@@ -1,5 +1,6 @@
 #include "maps/exploration/map_dialogue.h"
 
+#include "maps/speech_box.h"
 #include "ui/art/pictures.h"
 #include "ui/widgets.h"
 
@@ -8,25 +9,21 @@ namespace {
 
 namespace theme = ui::theme;
 
-constexpr float kCharactersPerSecond = 30, kPauseSeconds = 2, kPortraitSide = 104;
+constexpr float kPauseSeconds = 2;
+/// The words cover the log and the buttons below the map.
+constexpr float kWordsHeight = 208;
 
 }  // namespace
 
 MapDialogue::MapDialogue(ui::Action onEnd)
     : Widget("dialogue"),
       onEnd_(std::move(onEnd)),
-      box_(Add<ui::Column>("box").Dock(ui::Anchor::Bottom).Padding(theme::kMargin).Gap(6)),
-      head_(box_.Add<ui::Row>().Items(ui::Align::End).Padding(2, 0)),
-      icon_(head_.Add<ui::Sprite>("diaicon").Size(kPortraitSide)),
-      ribbon_(head_.Add<ui::Stack>("ribbon").Skin("skin/ribbon").Height(36).MinWidth(130).Padding(28, 0)),
-      name_(ribbon_.Add<ui::Label>("dianame", ui::kStrong).Outlined().OneLine()),
-      text_(box_.Add<ui::Parchment>().MinHeight(208).Padding(18, 14).Add<ui::Label>("diatext", ui::Font{18})),
-      skip_(head_.Add<ui::Button>("Tiaoguo", "跳过", [this] { Tiaoguo(); }).Compact()) {
+      box_(Add<SpeechBox>(SpeechBox::Names{"box", "diaicon", "dianame", "diatext"}, kWordsHeight)),
+      skip_(box_.head.Add<ui::Button>("Tiaoguo", "跳过", [this] { Tiaoguo(); }).Compact()) {
     Fill().Background(theme::kInk.WithAlpha(0.45f)).OwnPanel().RaisedWhenShown().Hidden();
-    head_.Add<ui::Spacer>().SetOrder(2);
-    icon_.Add<ui::Sprite>("rim", "skin/rim").Size(kPortraitSide + 4).At(ui::Anchor::Centre).Tinted(theme::kGold);
+    box_.head.Add<ui::Spacer>().SetOrder(2);
     OnPress([this](bool down) {
-        if (down) text_.IsTyping() ? text_.FinishTyping() : ParseDialogue();
+        if (down) box_.words.IsTyping() ? box_.words.FinishTyping() : ParseDialogue();
     });
     EachFrame([this](float seconds) { Wait(seconds); });
 }
@@ -44,11 +41,7 @@ void MapDialogue::ParseDialogue() {
         return onEnd_();
     }
     const DialogueLine& line = dialogues[diaindex++];
-    name_.SetText(line.speaker);
-    icon_.SetPicture(ui::picture::Portrait(line.speaker, line.profession));
-    icon_.SetShown(!line.speaker.empty());
-    ribbon_.SetShown(!line.speaker.empty());
-    text_.Typewrite(line.text, kCharactersPerSecond);
+    box_.Say(line.speaker, line.speaker.empty() ? "" : ui::picture::Portrait(line.speaker, line.profession), line.text);
 }
 
 void MapDialogue::Tiaoguo() {
@@ -63,7 +56,7 @@ void MapDialogue::Reset() {
 }
 
 void MapDialogue::Wait(float seconds) {
-    if (text_.IsTyping() || (diaTimer += seconds) < kPauseSeconds) return;
+    if (box_.words.IsTyping() || (diaTimer += seconds) < kPauseSeconds) return;
     diaTimer = 0;
     ParseDialogue();
 }

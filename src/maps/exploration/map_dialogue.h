@@ -8,6 +8,8 @@
 
 namespace kw::maps {
 
+class SpeechBox;
+
 /// The talk over the dimmed map. A press, or a pause after the line is typed, goes on to the next line.
 class MapDialogue : public ui::Widget<MapDialogue, ui::Pressable> {
 public:
@@ -26,12 +28,7 @@ private:
     void Wait(float seconds);
 
     ui::Action onEnd_;
-    ui::Column& box_;
-    ui::Row& head_;
-    ui::Sprite& icon_;
-    ui::Stack& ribbon_;
-    ui::Label& name_;
-    ui::Label& text_;
+    SpeechBox& box_;
     ui::Button& skip_;
     std::vector<DialogueLine> dialogues;
     std::size_t diaindex = 0;

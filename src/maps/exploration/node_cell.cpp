@@ -74,7 +74,7 @@ void mapnodenewpref::AddSmoke() {
 
 void mapnodenewpref::UpdateShow(core::MapCell protagonist) {
     miwu.SetShown(!node->istansuo);
-    nodef.SetShown(node->istansuo);
+    nodef.SetOpacity(node->istansuo ? 1 : 0);  // Trees and walls would stand out of the fog.
     if (!node->istansuo) return;
     nodef.SetPicture(picture::Plot(PictureName(*node), GroundColour(*node), IsDark(*node)));
     if (node->enemylist.empty()) {

@@ -106,7 +106,7 @@ void ZhandouMapManager::OnPress(const Heading& heading) {
     if (!MayEnter(*target->node)) return;
     Enter(*target->node);
     iscanclick = false;
-    nodeInter.SlideTo(map->zhujue, [this] { ReportStep(); });
+    nodeInter.SlideTo(map->zhujue, StepReport());
 }
 
 void ZhandouMapManager::OnNeighbourTap(MapNodePref& cell) {
@@ -114,7 +114,7 @@ void ZhandouMapManager::OnNeighbourTap(MapNodePref& cell) {
     const core::MapInfo& map = *game_.state.currentMap;
     const core::MapCell from = map.zhujue;
     Enter(*cell.node);
-    neighbours.Shift(map, map.zhujue.x - from.x, map.zhujue.y - from.y, [this] { ReportStep(); });
+    neighbours.Shift(map, map.zhujue.x - from.x, map.zhujue.y - from.y, StepReport());
 }
 
 bool ZhandouMapManager::MayEnter(const core::Node& node) {
@@ -141,9 +141,11 @@ void ZhandouMapManager::Enter(const core::Node& node) {
     UpdateShow();
 }
 
-void ZhandouMapManager::ReportStep() {
-    const core::MapCell place = game_.state.currentMap->zhujue;
-    game_.channel.SendWhenOpen("clicknode", fmt::format("{},{}", place.x, place.y));
+ui::Action ZhandouMapManager::StepReport() {
+    // The place is taken now: a reply during the slide may bring a map on which the army has not yet moved.
+    return [this, place = game_.state.currentMap->zhujue] {
+        game_.channel.SendWhenOpen("clicknode", fmt::format("{},{}", place.x, place.y));
+    };
 }
 
 void ZhandouMapManager::OnNode(const core::Reply& reply) {

@@ -49,7 +49,8 @@ private:
     void OnNeighbourTap(MapNodePref& cell);
     bool MayEnter(const core::Node& node);
     void Enter(const core::Node& node);
-    void ReportStep();
+    /// What tells the server of the step just taken, once its slide has ended.
+    ui::Action StepReport();
     void OnNode(const core::Reply& reply);
 
     void Rest();

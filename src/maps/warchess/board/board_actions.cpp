@@ -163,6 +163,7 @@ void ZhanqiMapManager::Guard(const ZhanqiAction& action) {
     ZhanqiArmyManager& token = Token(fields.Int(0));
     token.Walk({&state.zhanqimap->At(PlaceIn(fields.Cut(1, ',')))}, {});
     token.ishuweiing = true;
+    view.HuweiDepthup(token);
     Waittime(kGuardSeconds);
 }
 
@@ -170,7 +171,9 @@ void ZhanqiMapManager::GuardBack(const ZhanqiAction& action) {
     const Fields fields(action.content, '*');
     ZhanqiArmyManager& token = Token(fields.Int(0));
     ZhanqiNode& home = state.zhanqimap->At(PlaceIn(fields.Cut(1, ',')));
-    if (std::exchange(token.ishuweiing, false)) token.Walk({&home}, Hold());
+    if (!std::exchange(token.ishuweiing, false)) return;
+    view.HuweiDepthDown();
+    token.Walk({&home}, Hold());
 }
 
 void ZhanqiMapManager::Clash(const ZhanqiAction& action) {
@@ -187,7 +190,9 @@ void ZhanqiMapManager::Recover(const ZhanqiAction& action) {
     for (const std::string& piece : SplitNonEmpty(action.content, '*')) {
         const Fields fields(piece, ',');
         const ZhanqiArmy* army = state.zhanqimap->GetArmyByPos(fields.Int(0), fields.Int(1));
-        if (army) army->manager->PlayResAnim(fmt::format("兵力恢复{}%", fields.View(2)));
+        if (!army) continue;
+        army->manager->AddShiqitip(fmt::format("兵力恢复{}%", fields.View(2)));
+        army->manager->PlayResAnim();
     }
     Waittime(kRecoverySeconds);
 }

@@ -3,6 +3,7 @@
 #include "base/lookup.h"
 #include "core/shell/game.h"
 #include "core/state/kw_manager.h"
+#include "maps/speech_box.h"
 #include "maps/warchess/board/board_state.h"
 #include "maps/warchess/chapters/chapter_rules.h"
 #include "maps/warchess/rules/record_lists.h"
@@ -15,37 +16,23 @@ namespace {
 
 using namespace ui::theme;
 
-constexpr float kCharactersPerSecond = 30, kPortraitSide = 104;
+constexpr float kWordsHeight = 140;
 /// New players read every word; so does everyone at the opening of one chapter.
 constexpr int kChaptersBeforeHurrying = 8, kUnhurriedChapter = 7;
 
-ui::Label& AddNamePlate(ui::Row& speaker, std::string name) {
-    ui::Stack& ribbon = speaker.Add<ui::Stack>("ribbon").Skin("skin/ribbon").Height(36).MinWidth(130).Padding(28, 0);
-    return ribbon.Add<ui::Label>(std::move(name), ui::kStrong).Outlined().OneLine();
+SpeechBox* AddBox(ui::Node& diainter, const std::string& number) {
+    const SpeechBox::Names names{"diainter" + number, "diaicon" + number, "dianame" + number, "diacontent" + number};
+    return &diainter.Add<SpeechBox>(names, kWordsHeight);
 }
 
 }  // namespace
-
-BoardDialogue::Box::Box(ui::Node& parent, int number)
-    : frame(parent.Add<ui::Column>(fmt::format("diainter{}", number)).Dock(ui::Anchor::Bottom).Padding(kMargin).Gap(6)),
-      speaker(frame.Add<ui::Row>().Items(ui::Align::End).Padding(2, 0)),
-      icon(speaker.Add<ui::Sprite>(fmt::format("diaicon{}", number)).Size(kPortraitSide)),
-      name(AddNamePlate(speaker, fmt::format("dianame{}", number))),
-      content(frame.Add<ui::Parchment>().MinHeight(140).Padding(18, 14).Add<ui::Label>(
-          fmt::format("diacontent{}", number), ui::Font{18})) {
-    icon.Add<ui::Sprite>("rim", "skin/rim").Size(kPortraitSide + 4).At(ui::Anchor::Centre).Tinted(kGold);
-    frame.Add<ui::Sprite>("more", "icon/down").Size(14).At(ui::Anchor::BottomRight, -26, -24).Tinted(kParchmentAccent);
-    if (number == 1) return;
-    icon.SetMirrored(true);
-    icon.BringToFront();
-    speaker.Justify(ui::Align::End);
-}
 
 BoardDialogue::BoardDialogue(ui::Node& screen, core::Game& game, BoardState& state)
     : game_(game),
       state_(state),
       diainter(screen.Add<ui::Panel>("diainter").Background(kInk.WithAlpha(0.35f)).Blocking().OwnPanel().Hidden()),
-      boxes_{Box(diainter, 1), Box(diainter, 2)} {
+      boxes_{AddBox(diainter, "1"), AddBox(diainter, "2")} {
+    boxes_[1]->FaceLeft();
     game.scene.pressed.Connect(diainter.Life(), [this](ui::Point) {
         if (diainter.IsShown()) OnPress();
     });
@@ -54,14 +41,14 @@ BoardDialogue::BoardDialogue(ui::Node& screen, core::Game& game, BoardState& sta
 void BoardDialogue::Play(std::string_view lines) {
     dialist = ReadValues<ZhanqiDia>(lines, '=');
     diaindex = 0;
-    for (Box& box : boxes_) box.frame.Hide();
+    for (SpeechBox* box : boxes_) box->Hide();
     diainter.Show();
     BofangDia();
 }
 
 void BoardDialogue::Reset() { diainter.Hide(); }
 
-BoardDialogue::Box* BoardDialogue::BoxOf(const ZhanqiDia& line) { return ElementAt(boxes_, line.pos - 1); }
+SpeechBox* BoardDialogue::BoxOf(const ZhanqiDia& line) { return ElementOr(boxes_, line.pos - 1); }
 
 void BoardDialogue::BofangDia() {
     if (diaindex == dialist.size()) {
@@ -70,19 +57,16 @@ void BoardDialogue::BofangDia() {
         return;
     }
     const ZhanqiDia& line = dialist[diaindex++];
-    Box* chosen = BoxOf(line);
+    SpeechBox* chosen = BoxOf(line);
     if (!chosen) return;
-    for (Box& box : boxes_) box.frame.SetShown(&box == chosen);
-    chosen->speaker.SetShown(!line.name.empty() || !line.icon.empty());
-    chosen->name.SetText(line.name);
-    chosen->icon.SetPicture(ui::picture::Portrait(line.icon));
-    chosen->content.Typewrite(line.content, kCharactersPerSecond);
+    for (SpeechBox* box : boxes_) box->SetShown(box == chosen);
+    chosen->Say(line.name, line.icon.empty() ? "" : ui::picture::Portrait(line.icon), line.content);
 }
 
 void BoardDialogue::OnPress() {
-    Box* box = BoxOf(dialist[diaindex - 1]);
-    if (!box || !box->content.IsTyping()) return BofangDia();
-    if (!box->name.Text().empty() && MayHurry()) box->content.FinishTyping();
+    SpeechBox* box = BoxOf(dialist[diaindex - 1]);
+    if (!box || !box->words.IsTyping()) return BofangDia();
+    if (!box->name.Text().empty() && MayHurry()) box->words.FinishTyping();
 }
 
 bool BoardDialogue::MayHurry() const {

@@ -12,6 +12,7 @@ struct Game;
 
 namespace kw::maps {
 
+class SpeechBox;
 struct BoardState;
 
 /// The talk on the board, in a box at the left and one at the right. A press goes on to the next line.
@@ -24,26 +25,16 @@ public:
     void Reset();
 
 private:
-    struct Box {
-        Box(ui::Node& parent, int number);
-
-        ui::Column& frame;
-        ui::Row& speaker;
-        ui::Sprite& icon;
-        ui::Label& name;
-        ui::Label& content;
-    };
-
     void BofangDia();
     void OnPress();
     /// Null for a line that names neither box.
-    Box* BoxOf(const ZhanqiDia& line);
+    SpeechBox* BoxOf(const ZhanqiDia& line);
     bool MayHurry() const;
 
     core::Game& game_;
     BoardState& state_;
     ui::Panel& diainter;
-    std::array<Box, 2> boxes_;
+    std::array<SpeechBox*, 2> boxes_;
     std::vector<ZhanqiDia> dialist;
     std::size_t diaindex = 0;
 };

@@ -48,8 +48,10 @@ BoardTitleBar::BoardTitleBar(ui::Node& parent)
     : bar(parent.Add<ui::Stack>("titleBar").Height(kTitleBarHeight).Background(Colour::Hex(0x461D18))),
       side(bar.Add<ui::Label>("side", ui::Font{20, true}).Outlined().At(ui::Anchor::Top, 0, 4)),
       turnl(bar.Add<ui::Label>("turnl", ui::kCaption).Outlined().At(ui::Anchor::Bottom, 0, -5)),
-      settings(bar.Add<ui::RoundButton>("OnClickZhanqiShezhi", "设").At(ui::Anchor::Left, 8)),
-      rewind(bar.Add<ui::RoundButton>("OpenHuisu", "溯").At(ui::Anchor::Right, -10)),
+      wayOut(bar.Add<ui::RoundButton>("wayOut", "设").At(ui::Anchor::Left, 8).Hidden()),
+      uibtns(bar.Add<ui::Stack>("uibtns").Fill()),
+      settings(uibtns.Add<ui::RoundButton>("OnClickZhanqiShezhi", "设").At(ui::Anchor::Left, 8)),
+      rewind(uibtns.Add<ui::RoundButton>("OpenHuisu", "溯").At(ui::Anchor::Right, -10)),
       huisunum(AddCounter(rewind)) {
     parent.Add<ui::Divider>();
 }
@@ -79,6 +81,8 @@ BoardDesk::BoardDesk(ui::Node& parent)
       turnOver(orders_.Add<ui::Button>("TurnOver", "结束回合").Main()),
       zhanqismalltip(desk_.Add<ui::Stack>("zhanqismalltip").Skin("skin/bubble").OnParchment().OwnPanel().Hidden()),
       zhanqismalltipl(zhanqismalltip.Add<ui::Label>("zhanqismalltipl", "确定移动位置后点击待机", ui::kCaption)) {
+    armyicon.probg.Rename("armyprobg");
+    armyicon.probg.pro.Rename("armyprol");
     zhanqismalltip.Padding({5, 10, 11, 10}).At(ui::Anchor::BottomLeft, 18, -54);
 }
 

@@ -20,6 +20,9 @@ struct BoardTitleBar {
     ui::Stack& bar;
     ui::Label& side;
     ui::Label& turnl;
+    /// Stands in for the settings button while the bar is hidden and the server is silent.
+    ui::RoundButton& wayOut;
+    ui::Stack& uibtns;
     ui::RoundButton& settings;
     ui::RoundButton& rewind;
     /// The rewinds that are left, as the server wrote them.

@@ -83,7 +83,7 @@ void BoardView::UpdateZhanqiMap(std::string_view info) {
 }
 
 void BoardView::AddToken(const std::shared_ptr<ZhanqiArmy>& army) {
-    auto& token = zhanqiarmygrid.Add<ZhanqiArmyManager>(army);
+    auto& token = zhanqiarmygrid.Add<ZhanqiArmyManager>(army, overlay_);
     token.OnTap([this, &token] { tokenPressed.Emit(token); });
     token.stepped.Connect([this](ui::Point place, float stride) { CheckBianyuan(place, stride); });
 }
@@ -97,7 +97,7 @@ const ZhanqiArmy& BoardView::AddArmy(std::string_view info) {
 void BoardView::UpdateArmies(std::string_view info) {
     for (const auto& gone : state_.zhanqimap->UpdateArmies(info)) {
         if (gone->manager == state_.currentarmy) Select(nullptr);
-        gone->manager->Destroy();
+        gone->manager->Remove();
     }
     for (const auto& army : state_.zhanqimap->armys) {
         army->manager->UpdateShow();
@@ -109,6 +109,14 @@ void BoardView::Select(ZhanqiArmyManager* token) {
     if (state_.currentarmy) state_.currentarmy->SetSelected(false);
     state_.currentarmy = token;
     if (token) token->SetSelected(true);
+}
+
+void BoardView::HuweiDepthup(ZhanqiArmyManager& guard) { guard.BringToFront(); }
+
+void BoardView::HuweiDepthDown() {
+    for (int index = 0; const auto& army : state_.zhanqimap->armys) {
+        if (!army->manager->ishuweiing) army->manager->SetOrder(index++);
+    }
 }
 
 void BoardView::ShowCanmove(const ZhanqiArmy& army) {

@@ -23,6 +23,9 @@ public:
 
     /// Makes that token, or none, the selected one.
     void Select(ZhanqiArmyManager* token);
+    /// A guard is drawn above the army that it covers; the other tokens keep the order of their armies.
+    void HuweiDepthup(ZhanqiArmyManager& guard);
+    void HuweiDepthDown();
     /// Marks where the army can go and what it can strike.
     void ShowCanmove(const ZhanqiArmy& army);
     void ClearMoveTag();

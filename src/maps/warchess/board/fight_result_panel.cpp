@@ -16,6 +16,8 @@ constexpr float kSecondsPerFrame = 0.5f, kSecondsBeforeRefill = 2;
 /// Players below this level watch the fight to its end.
 constexpr int kLevelToSkip = 30;
 
+ui::Label* AddLosses(ui::Row& details) { return &details.Add<ui::Label>("losses", ui::kCaption).Muted().Centred(); }
+
 }  // namespace
 
 FightResultPanel::FightResultPanel(ui::Node& screen, core::Game& game, BoardState& state)
@@ -23,8 +25,10 @@ FightResultPanel::FightResultPanel(ui::Node& screen, core::Game& game, BoardStat
       state_(state),
       huifanginter(screen.Add<ui::Popup>("huifanginter", "敌军来袭")),
       zhandouresultInter(screen.Add<ui::Popup>("zhandouresultInter", "交战结果")),
-      xiangxiinter(zhandouresultInter.Wide().Body().Add<ui::Row>("xiangxiinter").Even()),
-      sides_{&xiangxiinter.Add<FightResultSide>(0), &xiangxiinter.Add<FightResultSide>(1)},
+      columns_(zhandouresultInter.Wide().Body().Add<ui::Row>().Even()),
+      sides_{&columns_.Add<FightResultSide>(0), &columns_.Add<FightResultSide>(1)},
+      xiangxiinter(zhandouresultInter.Body().Add<ui::Stack>().Height(20).Add<ui::Row>("xiangxiinter").Even().Fill()),
+      losses_{AddLosses(xiangxiinter), AddLosses(xiangxiinter)},
       huifangxiangxifightbtn(
           zhandouresultInter.Footer().Add<ui::Button>("huifangxiangxifightbtn", "回放", [this] { Huifang(); })),
       closexiangxifightbtn(zhandouresultInter.Footer().Add<ui::Button>("closexiangxifightbtn", "继续",
@@ -48,6 +52,8 @@ void FightResultPanel::ShowUnderAttack() { huifanginter.Show(); }
 void FightResultPanel::UpdateFightResultInfo(std::string_view info) {
     const FightReport report(info);
     for (FightResultSide* side : sides_) side->UpdateShow(report);
+    for (int side = 0; ui::Label * label : losses_) label->SetText(fmt::format("折损兵力 {}", report.Losses(side++)));
+    xiangxiinter.Hide();
     fightinfodehps.assign(report.frames.begin(), report.frames.end());
     ShowButtons(game_.state.userziyuan->lv >= kLevelToSkip);
     zhandouresultInter.Show();
@@ -63,11 +69,16 @@ void FightResultPanel::PlayNextFrame() {
     if (!fightinfodehps.empty()) return;
 
     ShowButtons(true);
-    for (FightResultSide* side : sides_) side->ShowOutcome();
+    DeShiqiInRInter();
     playing_.Cancel();
     playing_ = zhandouresultInter.After(kSecondsBeforeRefill, [this] {
         for (FightResultSide* side : sides_) side->Refill();
     });
+}
+
+void FightResultPanel::DeShiqiInRInter() {
+    for (FightResultSide* side : sides_) side->ShowOutcome();
+    xiangxiinter.Show();
 }
 
 void FightResultPanel::ShowButtons(bool shown) {

@@ -27,6 +27,7 @@ public:
 
 private:
     void PlayNextFrame();
+    void DeShiqiInRInter();
     void ShowButtons(bool shown);
     void Huifang();
 
@@ -34,8 +35,11 @@ private:
     BoardState& state_;
     ui::Popup& huifanginter;
     ui::Popup& zhandouresultInter;
-    ui::Row& xiangxiinter;
+    ui::Row& columns_;
     std::array<FightResultSide*, 2> sides_;
+    /// The troops that each side has lost.
+    ui::Row& xiangxiinter;
+    std::array<ui::Label*, 2> losses_;
     ui::Button& huifangxiangxifightbtn;
     ui::Button& closexiangxifightbtn;
     std::deque<FightReport::Frame> fightinfodehps;

@@ -29,7 +29,7 @@ Colour SideColour(const ZhanqiArmy& army) {
 
 }  // namespace
 
-ZhanqiArmyManager::ZhanqiArmyManager(std::shared_ptr<ZhanqiArmy> shown)
+ZhanqiArmyManager::ZhanqiArmyManager(std::shared_ptr<ZhanqiArmy> shown, ui::Node& overlay)
     : Widget("ZhanqiArmyManager"),
       army(std::move(shown)),
       icon(Add<ui::Sprite>("icon").Size(kFace)),
@@ -40,7 +40,9 @@ ZhanqiArmyManager::ZhanqiArmyManager(std::shared_ptr<ZhanqiArmy> shown)
       tnum(Add<ui::Label>("tnum", ui::kSmall).Outlined().At(ui::Anchor::TopRight, -7, 4)),
       anzhi(Add<ui::Stack>("anzhi").Size(kFace + 4).Background(kInk.WithAlpha(0.55f)).Hidden()),
       bgsprite(Add<ui::Sprite>("bgsprite", "skin/brackets").Size(64).At(ui::Anchor::Centre).Hidden()),
-      isactioningtag(Add<ui::Sprite>("isactioningtag", "icon/down").Size(18).At(ui::Anchor::Top, 0, -22).Hidden()) {
+      marks_(overlay.Add<ui::Stack>("marks").Size(kCellSize).PlaceAt({}).OwnPanel()),
+      isactioningtag(
+          marks_.Add<ui::Sprite>("isactioningtag", "icon/down").Size(18).At(ui::Anchor::Top, 0, -22).Hidden()) {
     Size(kCellSize).PlaceAt({}).OwnPanel();
     icon.Add<ui::Sprite>("shade", "skin/shade").Size(kFace, 30).At(ui::Anchor::Bottom).SetOrder(0);
     duizhangname.Width(kFace).At(ui::Anchor::Bottom, 0, -5);
@@ -54,6 +56,11 @@ ZhanqiArmyManager::ZhanqiArmyManager(std::shared_ptr<ZhanqiArmy> shown)
         StepWalk(seconds);
         StepTips(seconds);
     });
+}
+
+void ZhanqiArmyManager::Remove() {
+    marks_.Destroy();
+    Destroy();
 }
 
 void ZhanqiArmyManager::UpdateShow() {
@@ -77,7 +84,6 @@ void ZhanqiArmyManager::UpdateAction() {
 
 void ZhanqiArmyManager::SetSelected(bool selected) {
     selected_ = selected;
-    if (selected) BringToFront();
     UpdateMarks();
 }
 
@@ -90,20 +96,24 @@ void ZhanqiArmyManager::Walk(Cells cells, ui::Action onArrival) {
     movelist = std::move(cells);
     onArrival_ = std::move(onArrival);
     nowtarget = movelist.back();
-    BringToFront();
 }
 
 void ZhanqiArmyManager::BackOldNode() {
     movelist.clear();
     nowtarget = army->node;
-    SetOffset(nowtarget->nodepref->localpos);
+    StandAt(nowtarget->nodepref->localpos);
+}
+
+void ZhanqiArmyManager::StandAt(ui::Point place) {
+    SetOffset(place);
+    marks_.SetOffset(place);
 }
 
 void ZhanqiArmyManager::StepWalk(float seconds) {
     if (!IsMoving()) return;
     const ui::Point goal = nowtarget->nodepref->localpos;
     const float stride = kPixelsPerSecond * seconds, left = (goal - Offset()).Length();
-    SetOffset(left > stride ? ui::Lerp(Offset(), goal, stride / left) : goal);
+    StandAt(left > stride ? ui::Lerp(Offset(), goal, stride / left) : goal);
     stepped.Emit(Offset(), stride);
     if (left > stride) return;
 
@@ -119,7 +129,7 @@ void ZhanqiArmyManager::StepTips(float seconds) {
     hptipTimer += seconds;
     if (hptipTimer < kSecondsBetweenTips || hptiplist.empty()) return;
     hptipTimer = 0;
-    Add<core::FightTipPref>().Width(160).At(ui::Anchor::Top, 0, -10).PlayAnim(hptiplist.front(), "g");
+    marks_.Add<core::FightTipPref>().Width(160).At(ui::Anchor::Top, 0, -10).PlayAnim(hptiplist.front(), "g");
     hptiplist.pop_front();
 }
 
@@ -128,8 +138,8 @@ void ZhanqiArmyManager::Zhan(ui::Action done) { PlayClash(kGoldLight, kLeastClas
 void ZhanqiArmyManager::ToZhan(ui::Action done) { PlayClash(kRed, kGreatestClash, -1, std::move(done)); }
 
 void ZhanqiArmyManager::PlayClash(Colour colour, int height, int direction, ui::Action done) {
-    BringToFront();
-    ui::Label& zhanlabel = Add<ui::Label>("zhanlabel", "战", ui::Font{56, true}).Ink(colour).Outlined().Centred();
+    ui::Label& zhanlabel =
+        marks_.Add<ui::Label>("zhanlabel", "战", ui::Font{56, true}).Ink(colour).Outlined().Centred();
     zhanlabel.Size(80).At(ui::Anchor::Centre).OwnPanel().SetScale(0);
     zhanlabel.EachFrame([&zhanlabel, height, direction, done = std::move(done)](float) mutable {
         height += direction * (height / 5);
@@ -142,8 +152,7 @@ void ZhanqiArmyManager::PlayClash(Colour colour, int height, int direction, ui::
 
 void ZhanqiArmyManager::Dead(ui::Action done) { PlayEffect("midBeAttacked", std::move(done)); }
 
-void ZhanqiArmyManager::PlayResAnim(std::string tip) {
-    hptiplist.push_back(std::move(tip));
+void ZhanqiArmyManager::PlayResAnim() {
     PlayEffect("star", [] {});
 }
 
@@ -151,7 +160,7 @@ void ZhanqiArmyManager::PlayEffect(std::string_view name, ui::Action done) {
     std::vector<std::string> frames;
     for (int frame = 1; frame <= kEffectFrames; ++frame)
         frames.push_back(ui::picture::Effect(name, frame, kEffectFrames));
-    auto& guangxiao = Add<ui::FrameAnimation>("guangxiao").Size(90).At(ui::Anchor::Centre);
+    auto& guangxiao = marks_.Add<ui::FrameAnimation>("guangxiao").Size(90).At(ui::Anchor::Centre);
     guangxiao.Play(std::move(frames), kEffectFramesPerSecond, [&guangxiao, done = std::move(done)] {
         guangxiao.Destroy();
         done();

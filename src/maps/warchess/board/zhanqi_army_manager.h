@@ -16,7 +16,11 @@ namespace kw::maps {
 /// The token of one army: its leader's portrait, and the short animations that the server asks for.
 class ZhanqiArmyManager : public ui::Widget<ZhanqiArmyManager, ui::Pressable> {
 public:
-    explicit ZhanqiArmyManager(std::shared_ptr<ZhanqiArmy> shown);
+    /// What must show above the other tokens goes to `overlay`.
+    ZhanqiArmyManager(std::shared_ptr<ZhanqiArmy> shown, ui::Node& overlay);
+
+    /// Destroys it, with what it has in the overlay.
+    void Remove();
 
     void UpdateShow();
     /// Greys it when the army has acted.
@@ -34,8 +38,9 @@ public:
     void Zhan(ui::Action done);
     void ToZhan(ui::Action done);
     void Dead(ui::Action done);
-    /// Floats that text up from the token, amid the recovery effect.
-    void PlayResAnim(std::string tip);
+    /// Queues a text that floats up from the token.
+    void AddShiqitip(std::string tip) { hptiplist.push_back(std::move(tip)); }
+    void PlayResAnim();
 
     const std::shared_ptr<ZhanqiArmy> army;
     /// The cell that it stands on, or walks to next.
@@ -46,6 +51,7 @@ public:
     Signal<ui::Point, float> stepped;
 
 private:
+    void StandAt(ui::Point place);
     void StepWalk(float seconds);
     void StepTips(float seconds);
     void UpdateMarks();
@@ -60,6 +66,8 @@ private:
     ui::Label& tnum;
     ui::Stack& anzhi;
     ui::Sprite& bgsprite;
+    /// Its twin in the overlay.
+    ui::Stack& marks_;
     ui::Sprite& isactioningtag;
 
     Cells movelist;

@@ -41,7 +41,8 @@ ZhanqiMapManager::ZhanqiMapManager(core::Game& game, HeroStories& stories)
       settings(screen.Add<BoardSettings>(game, stories)),
       game_(game),
       stories_(stories) {
-    title.settings.OnTap([this] { settings.OnClickZhanqiShezhi(); });
+    for (ui::RoundButton* button : {&title.settings, &title.wayOut})
+        button->OnTap([this] { settings.OnClickZhanqiShezhi(); });
     title.rewind.OnTap([this] { rewind.OpenHuisu(); });
     rewind.gaveUp.Connect([this] { QueueQuit(); });
     view.scrollEnded.Connect([this] { StartTutorialIfDue(); });
@@ -105,9 +106,11 @@ void ZhanqiMapManager::ZhanqiActionParse() {
     if (state.isParsing) return;
     if (actionlist.empty()) return Rest();
     zhedangg.Show();
+    title.wayOut.Hide();
     const ZhanqiAction currentaction = std::move(actionlist.front());
     actionlist.pop_front();
     LogDebug("{} {}", actionlist.size() + 1, currentaction.type);
+    LogDebug("{}", currentaction.content);
     if (!Attempt("a war-chess action", [&] { Play(currentaction); })) state.isParsing = false;
 }
 
@@ -118,13 +121,13 @@ void ZhanqiMapManager::Rest() {
         game_.screens.zhandou.Show();
     } else if (!game_.channel.isSending) {
         // Even when the server falls silent in the enemy's turn, the player can retreat.
-        title.settings.Show();
+        title.wayOut.SetShown(!title.uibtns.IsSwitchedOn());
     }
 }
 
 void ZhanqiMapManager::ShowOwnButtons(bool shown) {
-    title.settings.SetShown(shown);
-    title.rewind.SetShown(shown);
+    title.wayOut.Hide();
+    title.uibtns.SetShown(shown);
     desk.turnOver.SetShown(shown);
 }
 
@@ -163,7 +166,7 @@ void ZhanqiMapManager::SetTurn(TurnStatus status) {
     constexpr std::string_view kSides[] = {BoardBanners::kOwnTurn, BoardBanners::kEnemyTurn, BoardBanners::kAllyTurn};
     state.turnstatus = status;
     title.side.SetText(kSides[static_cast<int>(status)]);
-    ShowOwnButtons(status == TurnStatus::selfturn);
+    if (status != TurnStatus::friendturn) ShowOwnButtons(status == TurnStatus::selfturn);
     player.OrderAccepted();
 }
 

@@ -44,6 +44,7 @@ HeroStoryPanel::HeroStoryPanel(core::Game& game, HeroStories& stories)
       stories_(stories),
       zhanqiyxzzhangInter(zhanqiyxzInter.Body().Add<ui::Column>("zhanqiyxzzhangInter").Grow().Hidden()),
       scenery_(zhanqiyxzInter.Top().Add<ui::Sprite>("scenery").Size(ui::kScreen.width, 200).Hidden()),
+      yxzhardbg(scenery_.Add<ui::Sprite>("yxzhardbg", ui::picture::Stage("night")).Fill().Tinted(kHardGlow)),
       heading_(scenery_.Add<ui::Plate>().Fretted()),
       zhanginterpiannum(heading_.Add<ui::Label>("zhanginterpiannum").Muted().Centred()),
       zhanginterpianname(heading_.Add<ui::Label>("zhanginterpianname", ui::kTitle).Accent().Centred().OneLine()),
@@ -148,8 +149,14 @@ void HeroStoryPanel::OpenYXZPian(std::shared_ptr<ZhanqiYXZPian> volume) {
     difficulty_.Select(hard);
     normalorhard.SetText(hard ? "困难" : "普通");
     normalorhard.SetColour(hard ? ui::theme::kBad : ui::theme::kMuted);
-    scenery_.SetPicture(ui::picture::Stage(hard ? "night" : volume->name));
-    heading_.SetTint(hard ? kHardGlow : ui::theme::kWhite);
+    yxzhardbg.Hide();
+    stories_.currentpian = std::move(volume);
+    OpenYxzPian();
+}
+
+void HeroStoryPanel::OpenYxzPian() {
+    const auto& volume = stories_.currentpian;
+    scenery_.SetPicture(ui::picture::Stage(volume->name));
     zhanginterpianname.SetText(volume->name);
     zhanginterpiannum.SetText(fmt::format("第{}章", ShuziChange(volume->Number())));
     zhanginterstarnum.SetText(volume->StarTotal());
@@ -160,7 +167,6 @@ void HeroStoryPanel::OpenYXZPian(std::shared_ptr<ZhanqiYXZPian> volume) {
     zhanqiyxzpianInter.Hide();
     zhanqiyxzzhangInter.Show();
     scenery_.Show();
-    stories_.currentpian = std::move(volume);
 }
 
 void HeroStoryPanel::OnClickYXZNormal() {
@@ -172,8 +178,10 @@ void HeroStoryPanel::OnClickYXZHard() {
     difficulty_.Select(stories_.currentpian->IsHard());
     const auto normal = stories_.GetZhanqiYXZPian(stories_.currentpian->Number());
     if (!normal) return;
-    if (normal->IsOpenHard()) return OpenYXZPian(stories_.GetZhanqiYXZPian(normal->id + kHardVolumeBase));
-    game_.tips.Add(fmt::format("普通难度达到{}星后可开启困难难度", normal->StarsForHard()));
+    if (!normal->IsOpenHard())
+        return game_.tips.Add(fmt::format("普通难度达到{}星后可开启困难难度", normal->StarsForHard()));
+    OpenYXZPian(stories_.GetZhanqiYXZPian(normal->id + kHardVolumeBase));
+    yxzhardbg.SetShown(stories_.currentpian->IsHard());
 }
 
 void HeroStoryPanel::OnClickChapter(const ZhanqiYXZZhangPref& row) {

@@ -39,6 +39,7 @@ private:
     void ShowVolumes();
     void OnClickVolume(const ZhanqiYXZPianPref& row);
     void OpenYXZPian(std::shared_ptr<ZhanqiYXZPian> volume);
+    void OpenYxzPian();
     void OnClickYXZNormal();
     void OnClickYXZHard();
     void OnClickChapter(const ZhanqiYXZZhangPref& row);
@@ -51,6 +52,7 @@ private:
     HeroStories& stories_;
     ui::Column& zhanqiyxzzhangInter;
     ui::Sprite& scenery_;
+    ui::Sprite& yxzhardbg;
     ui::Plate& heading_;
     ui::Label& zhanginterpiannum;
     ui::Label& zhanginterpianname;

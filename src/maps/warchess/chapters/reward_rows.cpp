@@ -37,6 +37,12 @@ ZhanqiYXZBonusPref::ZhanqiYXZBonusPref()
     AsColumn(2).Width(64);
 }
 
+ZhanqiYXZBonusPref& ZhanqiYXZBonusPref::WithLabels(std::string name, std::string count) {
+    nlb.Rename(std::move(name));
+    icon_.num.Rename(std::move(count));
+    return *this;
+}
+
 void ZhanqiYXZBonusPref::UpdateShow(std::string_view name, int count) {
     const std::string_view grade = GetRareByName(name);
     icon_.UpdateShow(name, grade);
@@ -46,12 +52,13 @@ void ZhanqiYXZBonusPref::UpdateShow(std::string_view name, int count) {
 
 void ZhanqiYXZBonusPref::UpdateShow(std::string_view reward) {
     const Fields fields(reward, 'x');
-    UpdateShow(fields.View(0), fields.Has(1) ? TryParseInt(fields.View(1)).value_or(0) : 0);
+    UpdateShow(fields.View(0), 0);
+    if (fields.Has(1)) icon_.num.SetText(fields.View(1));
 }
 
 ZhanqiChengjiuPref::ZhanqiChengjiuPref()
     : Widget("ZhanqiChengjiuPref"),
-      bonus_(Add<ZhanqiYXZBonusPref>()),
+      bonus_(Add<ZhanqiYXZBonusPref>().WithLabels("bonusname", "bonusnum")),
       words_(Add<ui::Column>().Grow().Gap(2)),
       achivename(words_.Add<ui::Label>("achivename", ui::kStrong).Accent().OneLine()),
       achievedesc(words_.Add<ui::Label>("achievedesc", ui::kCaption)),
@@ -91,7 +98,9 @@ void ZhanqiYXZPianBunospref::UpdateShow(std::string_view rewards, int starsNeede
     starsnum.SetText(starsNeeded);
     const std::vector<std::string> texts = SplitNonEmpty(rewards, '#');
     jls.Clear();
-    for (const std::string& text : texts | std::views::take(kRewardsPerTier)) jls.Append().UpdateShow(text);
+    for (const std::string& text : texts | std::views::take(kRewardsPerTier)) {
+        jls.Append().WithLabels("jlnames", "jlnums").UpdateShow(text);
+    }
     lingqubtn.SetStyle(reached ? ui::Button::Style::Reward : ui::Button::Style::Plain);
     lingqubtn.SetShown(!claimed);
     lingqu.SetShown(claimed);

@@ -22,8 +22,11 @@ public:
 
     /// A count of 0 is left out.
     void UpdateShow(std::string_view name, int count);
-    /// From "金币x500"; a count that cannot be read is left out.
+    /// From "金币x500", whose count is shown as it is written.
     void UpdateShow(std::string_view reward);
+    /// Names the labels of its name and its count.
+    ZhanqiYXZBonusPref& WithLabels(std::string name, std::string count);
+
     /// The grade of a drill book, or of a soul whose name starts with its stars.
     static std::string_view GetRareByName(std::string_view name);
 

@@ -18,4 +18,13 @@ FightReport::FightReport(std::string_view info) {
     fields.Cut(3, ',').ReadFrom(0, cover[0], cover[1]);
 }
 
+int FightReport::Losses(int side) const {
+    if (frames.empty()) return 0;
+    int lost = 0;
+    for (int index = side * kMenInLine; index < (side + 1) * kMenInLine; ++index) {
+        lost += std::max(men[index].hpnow - frames.back()[index].hpnow, 0);
+    }
+    return lost;
+}
+
 }  // namespace kw::maps

@@ -20,6 +20,8 @@ struct FightReport {
     // The sides are 0 and 1.
     bool IsDraw() const { return outcome == "2"; }
     bool Won(int side) const { return outcome == (side == 0 ? "1" : "0"); }
+    /// The troops that the side had at the start and lacks in the last frame.
+    int Losses(int side) const;
 
     /// The first side's line, then the second's.
     std::vector<ZhanqiMan> men;
