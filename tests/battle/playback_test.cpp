@@ -88,6 +88,7 @@ const Scenario kScenarios[] = {
      {},
      {"1:", "2:", "3:", "6:", "7:", "5:1000"},
      {"自动"}},
+    {"TrailingSeparatorsAreSkipped", "#atbefore#1##1+500000|#7_0|0|0|0_", {}, {}, {"7"}},
     {"PuppetsLoseTheirName", "#atafter#1###__2|taiping+1+2+def", {}, {}, {"傀儡"}},
     {"NothingStalls",
      "#round#1###$#dance#1###$nothing$#dead#127###$#buff#9###$#atbefore#1##1+x#$#dead#113###one$#dead#131###yu"

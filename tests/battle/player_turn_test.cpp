@@ -5,6 +5,7 @@
 #include "battle/playback/zhandou_manager.h"
 #include "core/channel/kw_game_manager.h"
 #include "core/records/pvpteam.h"
+#include "core/shell/screens.h"
 #include "core/state/kw_manager.h"
 #include "support/battles.h"
 
@@ -134,6 +135,16 @@ TEST(BattleSpeed, TheFastSpeedShortensAStrike) {
     EXPECT_NEAR(millisOfAStrike(true) / normal, 0.5 / 0.8, 0.06);
 }
 
+TEST(Intelligence, StaysSwitchedOnForNewFigures) {
+    auto client = AtTurn();
+    client.Tap("qbbtn");
+    client.Game().screens.GongdajudianZhandouOver();
+    OpenBattle(client, "${battle_start_pvezhanyi}", kTurn);
+    EXPECT_EQ(client.Count("qingbaolook"), 10);
+    client.Tap("qbbtn");
+    EXPECT_EQ(client.Count("qingbaolook"), 0);
+}
+
 TEST(TurnClock, RunsOutIntoAutomaticModeInTheArena) {
     auto client = Enter();
     client.Game().state.currentPvpteam = std::make_shared<core::Pvpteam>();
@@ -159,6 +170,10 @@ TEST(TurnPoll, GoesOnAfterARefreshAnEmptyReplyAndAFailure) {
     client.Wait(4);
     EXPECT_EQ(client.Text("booshp"), "500/90000");
     EXPECT_THAT(client.Texts("mname"), ElementsAre("乙", "丙", "甲"));
+    client.Server().Once("teamwaitexcuting", Reply().Pstr(4, "20,甲|9,乙|8,丁"));
+    client.Wait(1);
+    EXPECT_THAT(client.Texts("rank"), ElementsAre("2", "2", "1"));
+    EXPECT_THAT(client.Texts("dmg"), ElementsAre("9", "7", "20"));
     TapFigure(client, 6);
     EXPECT_THAT(client.Sent(), Contains("sendexcute,3,突刺,6"));
     client.WaitUntilShown("kwgame");

@@ -12,13 +12,24 @@ TOUR(LineUp, Player()) {
     client.Shot("line-up");
     client.Tap("OpenZhiyekezhiInter");
     client.Shot("line-up-counters");
+    client.Tap("CloseZhiyeKezhiInter");
+    client.Tap("chuzhanbtn");
+}
+
+TOUR(GarrisonLineUp, Player()) {
+    core::KWManager& state = client.Game().state;
+    state.zhunbeiType = "shoubei";
+    state.chuzhanmaxnum = 4;
+    client.Game().battle.OpenLineUp({});
+    client.Shot("line-up-garrison");
+    client.Tap("shoubeibtn");
 }
 
 TOUR(SquadLineUp, Player()) {
     core::KWManager& state = client.Game().state;
     state.zhandoutype = "zhanqi";
     state.chuzhanmaxnum = 15;
-    for (int index = 0; index < 8; ++index) state.yusheaids.push_back(state.wujiangs[index]->id);
+    for (int index = 0; index < 8; ++index) state.yusheaids.push_back(state.wujiangs.at(index)->id);
     client.Game().battle.OpenLineUp({.advice = true, .tuijianpro = "骑 弓 策"});
     client.Shot("line-up-squads");
     client.Tap("OpenZhanqiTeamprodesc");
@@ -37,6 +48,7 @@ TOUR(Results, Player()) {
     game.state.zhandoupingjia = "B";
     game.battle.ShowResult(false, "");
     client.Shot("result-defeat");
+    client.Tap("Qianghuajianghun");
 }
 
 }  // namespace

@@ -23,6 +23,7 @@ TOUR(Battle, Player()) {
     client.Shot("battle-intelligence");
     client.Tap("Back");
     client.Tap("qbbtn");
+    client.Tap("spdbtn");
     client.Tap("zidongbtn");
     client.Wait(0.3);
     client.Shot("battle-highlight");
@@ -35,14 +36,42 @@ TOUR(Battle, Player()) {
     client.Shot("battle-order");
 }
 
-TOUR(BossBattle, Player()) {
+TOUR(FallAndRevival, Player()) {
+    OpenBattle(client, "${battle_start_zhanqi}",
+               "#dead#134###8$#newzhandouattack#9#攻击动作+9+3+|血量变化+3+暴击+9800|紫色提示+3+破甲|死亡+3##"
+               "$#atbefore#4###5_0|0|3|4");
+    client.Server().Once("sendexcute", sandbox::Reply().Pstr("七星灯#fuhuodanti#4#3+4000##$#atbefore#3###5_0|0|2|1"));
+    client.WaitUntilShown("missile");
+    client.Wait(0.1);
+    client.Shot("battle-arrow");
+    client.Wait(0.35);
+    client.Shot("battle-fall");
+    client.WaitUntilShown("wujianginfoframe");
+    client.Tap("skillsp");
+    client.Shot("battle-fallen-target");
+    TapFigure(client, 3);
+    client.Wait(0.35);
+    client.Shot("battle-revival");
+}
+
+/// Opens an expedition's battle, and waits for what others have done in it.
+void JoinExpedition(Client& client, std::string_view startText) {
     client.Server().Once("teamwaitexcuting", sandbox::Reply()
                                                  .Pstr("#shuaxinbosshp#6#6+0+58200+90000##")
                                                  .Pstr(4, "8200,卧龙岗主|15400,云中子龙|9100,江东小霸王"));
-    OpenBattle(client, "${battle_start_pveyuanzheng}", "${battle_turn}");
+    OpenBattle(client, startText, "${battle_turn}");
     client.WaitUntilShown("PveBossDmgPref");
     client.Wait(2);
+}
+
+TOUR(BossBattle, Player()) {
+    JoinExpedition(client, "${battle_start_pveyuanzheng}");
     client.Shot("battle-boss");
+}
+
+TOUR(ExpeditionBattle, Player()) {
+    JoinExpedition(client, "1_pveyuanzheng_${battle_units}");
+    client.Shot("battle-expedition");
 }
 
 TOUR(StoryBattle, Player()) {

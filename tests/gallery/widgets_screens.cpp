@@ -94,10 +94,10 @@ void AddSkills(ui::Node& sheet) {
     using ui::picture::Influence;
     auto& line = AddLine(sheet);
     auto& ready = line.Add<SkillDisc>();
-    ready.UpdateShow("龙胆", 2);
+    ready.UpdateShow("龙胆");
     ready.SetSelected(true);
     auto& cooling = line.Add<SkillDisc>();
-    cooling.UpdateShow("七进七出", 3);
+    cooling.UpdateShow("七进七出");
     cooling.SetCooldown(2);
     line.Add<BuffSquare>().UpdateShow("攻击提升", Influence::kHelpful, 2);
     line.Add<BuffSquare>().UpdateShow("毒", Influence::kHarmful, 1);

@@ -59,6 +59,8 @@ BattleEnd::BattleEnd(core::Game& game, Playhead& playhead, const Field& field, u
       taopaol(
           verdict_.Add<ui::Column>("taopaotip").Add<ui::Label>("taopaol", ui::kStrong).Ink(kBad).Verbatim().Centred()) {
     curtain_.RaisedWhenShown();
+    verdict_.Add<ui::Label>("", "战斗结束", ui::kStrong).Centred().SetOrder(0);
+    verdict_.Add<ui::Divider>().SetOrder(1);
     verdict_.Add<ui::Label>("", "点击屏幕继续", ui::kCaption).Muted().Centred();
     Reset();
 }

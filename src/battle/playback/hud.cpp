@@ -58,6 +58,8 @@ Hud::Hud(core::Game& game, ui::Node& screen)
       quxiaozidongbtn(commandRow.Add<ui::Button>("quxiaozidongbtn", "手动").Width(kButtonWidth).At(ui::Anchor::Right)),
       commands(dock.Add<ui::Stack>().Grow()),
       game_(game),
+      speedFactor_(spdbtn.Add<ui::Row>().Gap(0).At(ui::Anchor::Centre)),
+      spdl2(speedFactor_.Add<ui::Label>("spdl2", ui::kStrong)),
       spectatorRow_(top.Add<ui::Row>().Justify(ui::Align::Stretch)),
       guanzhanname1(spectatorRow_.Add<ui::Label>("guanzhanname1", ui::kStrong).Ink(kGood).Outlined()),
       guanzhanname2(spectatorRow_.Add<ui::Label>("guanzhanname2", ui::kStrong).Ink(kBad).Outlined()) {
@@ -67,6 +69,7 @@ Hud::Hud(core::Game& game, ui::Node& screen)
     gongdatime.Add<ui::Sprite>("", "icon/diamond").Size(14, 8).SetOrder(0);
     for (ui::Row* clock : {&gongdatime, &turnClock}) clock->Add<ui::Label>("", "秒", ui::kCaption).Muted();
     quxiaozidongbtn.Main();
+    speedFactor_.Add<ui::Label>("spdl1", "x", ui::kStrong).SetOrder(0);
     atzero.Add<ui::Stack>().Dock(ui::Anchor::Centre).Height(2).Background(kGold.WithAlpha(0.8f));
     atzero.Add<ui::Sprite>("", "icon/swords").Size(18).At(ui::Anchor::Right, 20);
 
@@ -118,6 +121,13 @@ void Hud::ShowTurnClock(std::optional<std::int64_t> secondsLeft) {
     turnClock.SetOpacity(secondsLeft ? 1 : 0);
     sytime.SetText(secondsLeft ? std::to_string(*secondsLeft) : "");
     sytime.SetColour(secondsLeft > kHurry ? kText : kBad);
+}
+
+void Hud::ShowSpeed(bool fast, bool asFactor) {
+    spdbtn.SetCaption(fast ? "倍速" : "正常");
+    spdbtn.Caption().SetShown(!asFactor);
+    spdl2.SetText(fast ? "2" : "1");
+    speedFactor_.SetShown(asFactor);
 }
 
 void Hud::ShowRound(std::string_view round) { huiheshu.SetText(fmt::format("当前回合数:{}", round)); }

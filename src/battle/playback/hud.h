@@ -27,6 +27,8 @@ public:
     void Tick();
 
     void ShowTurnClock(std::optional<std::int64_t> secondsLeft);
+    /// The speed button names the speed until it is first switched in a battle, and then shows it as a factor.
+    void ShowSpeed(bool fast, bool asFactor);
     void ShowRound(std::string_view round);
     /// The battle's type turns red when it is a fight between famous generals.
     void ShowBattleType(std::string_view type);
@@ -69,6 +71,8 @@ private:
     void ShowSpectatorNames(std::string_view names);
 
     core::Game& game_;
+    ui::Row& speedFactor_;
+    ui::Label& spdl2;
     ui::Row& spectatorRow_;
     ui::Label& guanzhanname1;
     ui::Label& guanzhanname2;

@@ -70,7 +70,7 @@ void ZhandouManager::Open() {
     field.ShowGround();
     hud.Open(match);
     boss.InitBossSkill();
-    ranking.Open(match.Has(kSharedBoss) && !state.currenTeam);
+    ranking.Open(match.Has(kSharedBoss) && !state.currenTeam, boss.booshpG.IsSwitchedOn());
     turn.Open();
     if (!read) return end.Abandon();
 
@@ -92,7 +92,7 @@ void ZhandouManager::Close() {
     duel.Reset();
     dialogue.Close();
     announcements.Reset();
-    intelligence.Reset();
+    intelligence.Back();
     choice.Close();
     bagua.Close();
     end.Reset();

@@ -23,10 +23,12 @@ ZhandouResultExpManager::ZhandouResultExpManager(const core::KWManager& state)
       wujiangname(head_.Add<ui::Label>("wujiangname").Bold().OneLine()),
       jx(head_.Add<ui::Label>("jx", "觉", ui::kSmall).Centred().Size(17).Background(ui::theme::kVermilion)),
       star(head_.Add<ui::Stars>("star", 10)),
-      lv(head_.Add<ui::Label>("lv", ui::kCaption).Muted().Grow().RightAligned().OneLine()),
+      lv(head_.Add<ui::Label>("lv", ui::kCaption).Muted()),
       expbar(middle_.Add<ui::ProgressBar>("expbar", ui::ProgressBar::Hue::Gold)),
       addexp(Add<ui::Label>("addexp", ui::kCaption).Bold().Ink(ui::theme::kGood).Width(76).Centred().OneLine()) {
     AsRow().Padding(10, 6).Skin("skin/plate");
+    head_.Add<ui::Label>("", "等级", ui::kSmall).Muted().Grow().RightAligned().OneLine();
+    lv.BringToFront();
     expbar.Caption().Rename("exp");
 }
 
@@ -35,7 +37,7 @@ void ZhandouResultExpManager::UpdateShow(const core::Wujiang& wj, int gained) {
     core::ShowGraded(wujiangname, wj.name, wj.ur);
     jx.SetShown(wj.isJuexing > 0);
     star.SetStars(wj.star, kMostStars);
-    lv.SetText(fmt::format("Lv.{}", wj.level));
+    lv.SetText(wj.level);
 
     const int needed = state_.GetExpByLevel(wj.level, wj.name);
     const float share = Ratio(wj.exp, needed);

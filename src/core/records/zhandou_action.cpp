@@ -48,6 +48,7 @@ std::vector<UnitBar> ReadBars(std::string_view at) {
     const Fields entries(at, '|');
     bars.reserve(entries.Count());
     for (const std::string_view entry : entries) {
+        if (entry.empty()) continue;
         const Fields fields(entry, '+');
         bars.push_back({fields.Int(0), fields.Int(1)});
     }
@@ -62,6 +63,7 @@ ActionStatus::ActionStatus(std::string_view text) {
     }
     units.reserve(fields.Count() - 2);
     for (int index = 2; index < fields.Count(); ++index) {
+        if (fields.View(index).empty()) continue;
         const Fields unit = fields.Cut(index, '|');
         units.push_back({unit.Int(0), ReadBuffs(unit, 1)});
     }

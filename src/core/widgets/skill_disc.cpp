@@ -1,33 +1,21 @@
 #include "core/widgets/skill_disc.h"
 
 namespace kw::core {
-namespace {
-
-constexpr int kMostDiamonds = 5;
-constexpr float kDiamondSize = 13;
-
-}  // namespace
 
 SkillDisc::SkillDisc(std::string name, float diameter)
     : Widget(std::move(name)),
       icon(Add<ui::Sprite>("icon").Size(diameter)),
       skillname(Add<ui::Label>("skillname", ui::kCaption).Centred().Outlined().OneLine()),
-      cost_(icon.Add<ui::Row>("cost").Gap(0).At(ui::Anchor::Bottom, 0, 5)),
       veil_(icon.Add<ui::Sprite>("veil", "skin/disc").Size(diameter - 6).Tinted(ui::theme::kInk).Hidden()),
       rounds_(icon.Add<ui::Label>("rounds", ui::Font{28, true}).Outlined().At(ui::Anchor::Centre).Hidden()) {
     AsColumn(6).Padding({.top = 7}).Items(ui::Align::Centre);
     veil_.At(ui::Anchor::Centre, 0, -1).SetOpacity(0.9f);
     AddSelectionMark(icon, {diameter + 8, diameter + 8}, "skin/halo");
-    cost_.BringToFront();
 }
 
-void SkillDisc::UpdateShow(std::string_view skillName, int cost) {
+void SkillDisc::UpdateShow(std::string_view skillName) {
     icon.SetPicture(ui::picture::Skill(skillName));
     skillname.SetText(skillName);
-    cost_.DestroyChildren();
-    for (int point = 0; point < std::min(cost, kMostDiamonds); ++point) {
-        cost_.Add<ui::Sprite>("", "icon/diamond").Size(kDiamondSize);
-    }
 }
 
 void SkillDisc::SetCooldown(int rounds) {

@@ -8,20 +8,20 @@
 
 namespace kw::core {
 
-/// A skill's disc over its name, with a diamond for each point that it costs.
+/// A skill's disc over its name.
 class SkillDisc : public ui::Widget<SkillDisc, Cell> {
 public:
     explicit SkillDisc(std::string name = "SkillDisc", float diameter = ui::theme::kCellSize);
 
-    void UpdateShow(std::string_view skillName, int cost = 0);
+    void UpdateShow(std::string_view skillName);
     /// Veils the disc and shows the rounds left; 0 or less lifts the veil.
     void SetCooldown(int rounds);
+    ui::Label& Rounds() { return rounds_; }
 
     ui::Sprite& icon;
     ui::Label& skillname;
 
 private:
-    ui::Row& cost_;
     ui::Sprite& veil_;
     ui::Label& rounds_;
 };

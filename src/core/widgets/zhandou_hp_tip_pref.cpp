@@ -49,8 +49,10 @@ void ZhandouHpTipPref::Step(float battleSeconds) {
         return SetScale(1 + kGrowthPerFrame * static_cast<float>(beyond));
     }
     SetOffset(Offset() - ui::Point{0, riseSpeed_ * battleSeconds * ui::kPixelsPerUnit});
-    SetOpacity(Opacity() - battleSeconds);
-    if (Opacity() <= 0) Destroy();
+    life_ -= battleSeconds;
+    // It is clear at first, and soon faint enough not to be taken for a part of the next blow.
+    SetOpacity(std::min(2 * life_ * life_ * life_, 1.0f));
+    if (life_ <= 0) Destroy();
 }
 
 }  // namespace kw::core

@@ -16,6 +16,8 @@ private:
     void Step(float battleSeconds);
 
     int ctimer = 0;
+    /// Falls from 1 to 0 while it fades.
+    float life_ = 1;
     /// World units a second at speed 1.
     float riseSpeed_ = 0;
 };

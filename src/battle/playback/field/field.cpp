@@ -16,6 +16,8 @@ using Kind = TroopTip::Kind;
 constexpr ui::Point poslist[kLastPosition] = {{140, 322}, {52, 409},  {140, 496}, {52, 583},  {140, 670}, {265, 322},
                                               {353, 409}, {265, 496}, {353, 583}, {265, 670}, {52, 262},  {353, 262}};
 constexpr Colour kDimmed{0.35f, 0.33f, 0.38f};
+constexpr ui::Point kShake{5, 2};
+constexpr float kShakeSeconds = 0.25f, kShakeRadians = 19;
 
 void ChangeTroops(Figure& figure, const Fields& entry, bool shielded) {
     const std::string_view word = entry.View(2);
@@ -69,6 +71,8 @@ void Field::Clear() {
     while (!wujiangs.empty()) Remove(*wujiangs.back());
     tipLayer.DestroyChildren();
     backdrop.Hide();
+    shaking_.Cancel();
+    wjcontainer.SetOffset({});
     UpdateAttackAnzhi({});
 }
 
@@ -86,6 +90,7 @@ void Field::Post(std::vector<Posting> units) {
         if (GetZDWJMByPoscode(posting.unit.poscode)) continue;
         const ui::Point feet = poslist[posting.place];
         wujiangs.push_back(&wjcontainer.Add<Figure>(game_, *this, std::move(posting), feet));
+        joined.Emit(*wujiangs.back());
     }
     OrderByDepth();
     OrderMarkers();
@@ -178,6 +183,13 @@ void Field::UpdateAttackAnzhi(const std::vector<Figure*>& lit) {
     OrderByDepth();
     for (Figure* figure : wujiangs) figure->SetTint(lit.empty() || IsIn(figure, lit) ? ui::theme::kWhite : kDimmed);
     for (Figure* figure : lit) figure->BringToFront();
+}
+
+void Field::Shake() {
+    shaking_.Cancel();
+    shaking_ = wjcontainer.Animate(kShakeSeconds, [this](float progress) {
+        wjcontainer.SetOffset(kShake * ((1 - progress) * std::sin(kShakeRadians * progress)));
+    });
 }
 
 bool Field::IsDimmed() const { return anzhibg.IsSwitchedOn(); }

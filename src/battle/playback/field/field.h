@@ -43,6 +43,8 @@ public:
     void UpdateAttackAnzhi(const std::vector<Figure*>& lit);
     void UpdateAttackcengci(Figure& attacker) { attacker.BringToFront(); }
     bool IsDimmed() const;
+    /// The jolt of a critical hit.
+    void Shake();
 
     const Match& match;
     ui::Node& atzero;
@@ -51,6 +53,7 @@ public:
     Figure* nwj = nullptr;
 
     Signal<Figure&> tapped, lookedUp;
+    Signal<Figure&> joined;
     /// A figure is about to leave the field.
     Signal<Figure&> leaving;
     /// The buffs of the figures were replaced; it gives those of position 6 as they came.
@@ -66,6 +69,7 @@ private:
     ui::Panel& ground_;
     ui::Panel& anzhibg;
     ui::Panel& wjcontainer;
+    ui::Job shaking_;
     bool striking_ = false;
 
 public:

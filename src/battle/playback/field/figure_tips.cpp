@@ -9,7 +9,9 @@ namespace {
 
 /// At speed 1.
 constexpr float kEffectInterval = 0.1f;
-constexpr ui::Point kStagger{10, 20};
+constexpr ui::Point kStagger{5, 25};
+/// Effects rise before the figure, clear of its numbers.
+constexpr float kEffectsAside = 58;
 constexpr int kStaggerSteps = 4;
 /// Keeps a skill's name within the screen.
 constexpr float kSkillTipMargin = 66;
@@ -47,7 +49,8 @@ void FigureTips::Tick(float seconds) {
     hptipTimer = 0;
     // Effects that wait start lower, so that they rise as a column.
     const float below = kStagger.y * static_cast<float>(std::min<int>(xiaoguotiplist.size(), kStaggerSteps));
-    Float(xiaoguotiplist.front().text, xiaoguotiplist.front().code, chest_ + ui::Point{0, below}, true);
+    const ui::Point aside{std::copysign(kEffectsAside, ui::kScreen.Centre().x - chest_.x), below};
+    Float(xiaoguotiplist.front().text, xiaoguotiplist.front().code, chest_ + aside, true);
     xiaoguotiplist.pop_front();
 }
 

@@ -3,6 +3,7 @@
 #include <numbers>
 
 #include "base/lookup.h"
+#include "battle/playback/field/flourishes.h"
 #include "core/records/zhandou_wujiang.h"
 #include "core/widgets/figure_frames.h"
 
@@ -15,7 +16,10 @@ constexpr std::string_view kAncientBosses[] = {"白虎", "青龙", "朱雀", "�
 constexpr float kOrdinaryScale = 0.7f, kAncientScale = 0.98f;
 constexpr float kOnFoot = 134, kOnHorseback = 148;
 
-constexpr float kFlinchSeconds = 0.3f, kRecoil = 9, kFallSeconds = 0.5f, kFallDegrees = 80, kGhostOpacity = 0.4f;
+constexpr float kFlinchSeconds = 0.3f, kRecoil = 9, kFallSeconds = 0.5f, kFallDegrees = 84, kGhostOpacity = 0.4f;
+constexpr float kInvokeSeconds = 0.6f, kHop = 8;
+/// The share of a fall after which the body lies on the ground, and fades.
+constexpr float kTopple = 0.6f;
 constexpr Colour kWound{1, 0.35f, 0.3f}, kShieldLight{0.55f, 0.85f, 1};
 
 }  // namespace
@@ -32,12 +36,14 @@ Puppet::Puppet(core::ZhandouWujiang& unit, bool facesLeft)
       tallness_(scale_ * (unit.pro == "骑" ? kOnHorseback : kOnFoot)),
       imageg(Add<ui::Stack>("imageg").Size(0)),
       wjimage(imageg.Add<ui::Sprite>("wjimage")),
-      shield_(AddOverChest("skin/halo", tallness_).Tinted(kShieldLight).Hidden()) {
+      shield_(AddOverChest("skin/ring", tallness_ + 10).Tinted(kShieldLight).Hidden()) {
     const ui::Extent size = ui::picture::kFigureSize * scale_;
     Size(0);
     wjimage.Size(size.width, size.height).PlaceAt({0, size.height / 2 - ui::picture::kFigureFeet.y * scale_});
     wjimage.SetMirrored(facesLeft);
-    shield_.SetOpacity(0.55f);
+    shield_.Add<ui::Sprite>("", "skin/disc").Size(tallness_).SetOpacity(0.25f);
+    shield_.SetOpacity(0.7f);
+    if (IsOneOf(unit.pro, "弓", "策") && !isshangguboss) missile_ = &Add<Missile>(unit.pro == "弓");
     // Each starts at another point of the cycle, so that an army does not breathe as one.
     Breathe(static_cast<float>(unit.poscode) * 0.37f);
 }
@@ -48,6 +54,7 @@ ui::Sprite& Puppet::AddOverChest(std::string picture, float side) {
 
 void Puppet::Breathe(float cycles) {
     manTimer = std::fmod(manTimer + cycles, 1.0f);
+    if (invoking_ > 0) return ShowAttackFrame(1 + static_cast<int>((1 - invoking_) * static_cast<float>(atkcount)));
     ShowFrame(Motion::kIdle, 1 + static_cast<int>(manTimer * static_cast<float>(mancount)), mancount);
 }
 
@@ -60,14 +67,29 @@ void Puppet::ShowFrame(Motion motion, int frame, int frames) {
 
 void Puppet::Tick(float seconds) {
     flinch_ = std::max(flinch_ - seconds / kFlinchSeconds, 0.0f);
+    invoking_ = std::max(invoking_ - seconds / kInvokeSeconds, 0.0f);
     chargeTime_ = charging_ ? chargeTime_ + seconds : 0;
     const float light = 1 - 0.7f * std::abs(std::sin(chargeTime_ * std::numbers::pi_v<float>));
     wjimage.SetTint(Colour{light, light, light}.Mixed(kWound, flinch_));
-    wjimage.SetOffset({-forward_ * kRecoil * flinch_, 0});
+    wjimage.SetOffset({-forward_ * kRecoil * flinch_, -4 * kHop * invoking_ * (1 - invoking_)});
 }
+
+void Puppet::Shoot(ui::Point target, float share) {
+    const ui::Point chest{0, -tallness_ / 2};
+    if (missile_) missile_->Fly(chest, target + chest, share);
+}
+
+void Puppet::Invoke() {
+    invoking_ = 1;
+    Radiate(ui::theme::kGoldLight);
+    Ascend(*this, ui::theme::kGoldLight, tallness_);
+}
+
+void Puppet::Recover() { Ascend(*this, ui::theme::kGood, tallness_); }
 
 void Puppet::Flinch(bool critical) {
     flinch_ = 1;
+    Spray(*this, {0, -tallness_ / 2}, critical ? ui::theme::kGoldLight : ui::theme::kWhite, critical ? 72 : 48);
     ui::Sprite& slash = AddOverChest("icon/slash", critical ? 84 : 60);
     slash.SetMirrored(forward_ > 0);
     if (critical) slash.SetTint(ui::theme::kGoldLight);
@@ -86,8 +108,11 @@ void Puppet::Radiate(Colour colour) {
 }
 
 void Puppet::Pose(float fallen) {
-    imageg.SetRotation(-forward_ * kFallDegrees * fallen * fallen);
-    imageg.SetOpacity(1 - fallen * fallen);
+    const float toppled = std::min(fallen / kTopple, 1.0f), faded = std::max(fallen - kTopple, 0.0f) / (1 - kTopple);
+    imageg.SetRotation(-forward_ * kFallDegrees * toppled * toppled);
+    // The feet slip forward, so that the body comes to lie on its own place.
+    imageg.SetOffset({forward_ * tallness_ / 3 * toppled, 0});
+    imageg.SetOpacity(1 - faded * faded);
     wjimage.SetShown(fallen < 1);
 }
 
@@ -96,12 +121,13 @@ void Puppet::Fall(bool atOnce) {
     shield_.Hide();
     if (atOnce) return Pose(1);
     posing_ = Animate(kFallSeconds, [this](float progress) { Pose(progress); });
+    After(kFallSeconds * kTopple, [this] { Dust(*this, {}); });
 }
 
 void Puppet::Rise() {
     posing_.Cancel();
     posing_ = Animate(kFallSeconds, [this](float progress) { Pose(1 - progress); });
-    Radiate(ui::theme::kGoldLight);
+    Beam(*this, ui::theme::kGoldLight, 2 * tallness_);
 }
 
 void Puppet::ShowGhost(bool shown) {

@@ -10,6 +10,8 @@ struct ZhandouWujiang;
 
 namespace kw::battle {
 
+class Missile;
+
 /// The body of a figure, and all that it acts out. The node is a point between its feet.
 class Puppet : public ui::Widget<Puppet> {
 public:
@@ -20,7 +22,14 @@ public:
     void ShowAttackFrame(int frame);
     void Tick(float seconds);
 
+    /// Archers and strategists strike from afar.
+    bool Shoots() const { return missile_ != nullptr; }
+    /// Shows what it shoots at that share of the way to the feet of its target.
+    void Shoot(ui::Point target, float share);
+    /// Lifts its weapon for a moment, in a glow.
+    void Invoke();
     void Flinch(bool critical);
+    void Recover();
     /// A ring that spreads from the chest.
     void Radiate(Colour colour);
     void SetCharging(bool charging) { charging_ = charging; }
@@ -52,7 +61,10 @@ private:
     ui::Stack& imageg;
     ui::Sprite& wjimage;
     ui::Sprite& shield_;
+    Missile* missile_ = nullptr;
     ui::Job posing_;
+    /// What is left of an invocation, from 1 to 0.
+    float invoking_ = 0;
     float manTimer = 0, chargeTime_ = 0, flinch_ = 0;
     bool charging_ = false;
     std::pair<ui::picture::Motion, int> shownFrame_{};

@@ -7,6 +7,10 @@ namespace {
 constexpr float kRunSpeed = 4.8f;
 constexpr float kFramesPerSecond = 15, kHighlightedSwing = 0.65f;
 constexpr float kLeap = 14;
+/// The swing takes this many frames, and lunges over this last share of the way.
+constexpr float kSwingFrames = 1.7f, kLunge = 0.15f;
+/// Where in an attack's frames the weapon is farthest back, and farthest forward.
+constexpr float kDrawnBack = 0.3f, kStruck = 0.6f;
 
 }  // namespace
 
@@ -26,9 +30,17 @@ bool Strike::Step(float seconds, float speed, bool highlighted) {
 
 ui::Point Strike::Displacement() const {
     const float eased = covered_ * covered_ * (3 - 2 * covered_);
-    return reach_ * eased - ui::Point{0, 4 * kLeap * eased * (1 - eased)};
+    return reach_ * (eased * (1 - kLunge + kLunge * Swing())) - ui::Point{0, 4 * kLeap * eased * (1 - eased)};
 }
 
-int Strike::Frame() const { return std::min(1 + static_cast<int>(atkTime), atkcount); }
+int Strike::Frame() const {
+    const float phase =
+        ishitover ? std::lerp(1.0f, kStruck, covered_) : std::lerp(kDrawnBack * covered_, kStruck, Swing());
+    return std::clamp(static_cast<int>(std::lround(phase * static_cast<float>(atkcount))), 1, atkcount);
+}
+
+float Strike::Swing() const {
+    return std::clamp(1 - (static_cast<float>(atkcount) - atkTime) / kSwingFrames, 0.0f, 1.0f);
+}
 
 }  // namespace kw::battle

@@ -17,7 +17,10 @@ public:
     bool IsOver() const { return ishitover && covered_ <= 0; }
     /// How far the figure is from its rest position.
     ui::Point Displacement() const;
+    /// The weapon is drawn back during the run, falls as the blow lands, and comes to rest on the way home.
     int Frame() const;
+    /// From 0 to 1 in the last moments before the blow lands.
+    float Swing() const;
 
 private:
     ui::Point reach_;

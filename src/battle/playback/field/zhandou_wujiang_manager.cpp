@@ -20,7 +20,9 @@ using namespace ui::theme;
 constexpr ui::Extent kTapBox{84, 84};
 constexpr float kAncientTapHeight = 130;
 /// How far before its target a striker stops.
-constexpr float kArmsLength = 56;
+constexpr float kArmsLength = 50;
+/// The share of that way which one who shoots runs.
+constexpr float kShootersRun = 0.35f;
 /// Less damage than this sounds as parried.
 constexpr int kLeastWound = 11;
 constexpr std::string_view kShields[] = {"dun", "dun1", "hujiadun", "bawang", "wudi"};
@@ -55,6 +57,10 @@ ZhandouWujiangManager::ZhandouWujiangManager(core::Game& game, Field& field, Pos
     currentwjpos.SetScale(1, 0.3f);
     wujiangnameLabel.Width(kTapBox.width + kWide).At(ui::Anchor::Bottom, 0, 22);
     selectarrow.At(ui::Anchor::Bottom, 0, -puppet_.Tallness() - 18);
+    if (zdwj.isboss && zdwj.poscode == kBossPosition) {
+        // The boss panel would cover an arrow over his head.
+        selectarrow.At(ui::Anchor::Bottom, kTapBox.width, -puppet_.Tallness() / 3).SetRotation(90);
+    }
     qingbaolook.SmallOnPurpose().At(StandsAtRight(feet) ? ui::Anchor::BottomLeft : ui::Anchor::BottomRight).Hidden();
 
     zdwj.buffs.clear();
@@ -106,10 +112,11 @@ void ZhandouWujiangManager::StepTroops(float seconds) {
 void ZhandouWujiangManager::Suffer(const TroopTip& tip) {
     if (tip.kind == TroopTip::Kind::Heal) {
         zdwj.AdHp(tip.amount);
-        return puppet_.Radiate(kGood);
+        return puppet_.Recover();
     }
     if (!game_.sound.IsPlaying()) game_.sound.PlaySound(SoundOf(tip));
     puppet_.Flinch(tip.kind == TroopTip::Kind::Critical);
+    if (tip.kind == TroopTip::Kind::Critical) field_.Shake();
     // The server alone tells the troops of an expedition's enemies, whom others attack as well.
     const bool spared = field_.match.Is("pveyuanzheng") && zdwj.poscode >= kBossPosition;
     if (!tip.shielded && !spared) zdwj.hpnow = std::max(zdwj.hpnow - tip.amount, 0);
@@ -117,7 +124,8 @@ void ZhandouWujiangManager::Suffer(const TroopTip& tip) {
 
 void ZhandouWujiangManager::HitAnim(const Figure& target, float redtime, std::optional<core::ZhandouAction> action) {
     const ui::Point before{StandsAtRight(feet) ? kArmsLength : -kArmsLength, 0};
-    strike_.emplace(target.feet + before - feet, puppet_.atkcount, redtime);
+    aim_ = target.feet - feet;
+    strike_.emplace((aim_ + before) * (puppet_.Shoots() ? kShootersRun : 1), puppet_.atkcount, redtime);
     zaction = std::move(action);
     field_.UpdateAttackcengci(*this);
 }
@@ -128,13 +136,14 @@ void ZhandouWujiangManager::StepStrike(float seconds) {
     wujiangnameLabel.SetColour(strike_->IsOver() ? kText : kBad);
     puppet_.SetOffset(strike_->Displacement());
     puppet_.ShowAttackFrame(strike_->Frame());
+    puppet_.Shoot(aim_ - puppet_.Offset(), strike_->Swing());
     if (strike_->IsOver()) strike_.reset();
     if (landed && zaction) field_.HitOver(*zaction);
 }
 
 void ZhandouWujiangManager::Cast(std::string_view skill) {
     tips.SkillTipAnim(skill);
-    if (!skill.empty()) puppet_.Radiate(kGoldLight);
+    if (!skill.empty()) puppet_.Invoke();
 }
 
 void ZhandouWujiangManager::Dead() {

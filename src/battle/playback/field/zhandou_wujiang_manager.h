@@ -83,6 +83,8 @@ private:
     ui::Sprite& selectarrow;
     BarMarker& atnode;
     std::optional<Strike> strike_;
+    /// From its own feet to those of its target.
+    ui::Point aim_;
     std::optional<core::ZhandouAction> zaction;
     bool ishpbarupdating = false;
     float markTime_ = 0;

@@ -42,13 +42,14 @@ BaguaReward::BaguaReward(core::Game& game, ui::Node& screen, ui::Action onLeave)
       baguajianglichoose3x1(baguajianglichooseg.Add<ui::Row>("baguajianglichoose3x1").Even()),
       baguajianglijieguog(baguajianglichoosebg.Body().Add<ui::Column>("baguajianglijieguog")),
       prize_(baguajianglijieguog.Add<core::ZhandouResultItem>(game).Aligned(ui::Align::Centre)),
-      baguajiangliyul(baguajianglijieguog.Add<ui::Label>("baguajiangliyul", ui::kStrong).Centred()) {
+      baguajiangliyu(baguajianglijieguog.Add<ui::Column>("baguajiangliyu")),
+      baguajiangliyul(baguajiangliyu.Add<ui::Label>("baguajiangliyul", ui::kStrong).Centred()) {
     const auto leave = [this, onLeave = std::move(onLeave)] {
         Close();
         onLeave();
     };
     baguajianglijieguog.Add<ui::Button>("BaguaOut", "离开", leave).Main();
-    game.channel.OnReply(kWord, [this](const core::Reply& reply) { OnReply(reply); });
+    game.channel.OnReply(kWord, [this](const core::Reply& reply) { ShowBaguajiangli(reply); });
 }
 
 void BaguaReward::Openbaguajianglichoose(std::string_view text) {
@@ -63,7 +64,7 @@ void BaguaReward::Openbaguajianglichoose(std::string_view text) {
     baguajianglichoosebg.Show();
 }
 
-void BaguaReward::OnReply(const core::Reply& reply) {
+void BaguaReward::ShowBaguajiangli(const core::Reply& reply) {
     if (reply.actionstatus < kJade || reply.actionstatus > kJadeDisc) return;
     // The reward is given, so the way out shows even if its text cannot be read.
     ShowResult(true);
@@ -75,7 +76,7 @@ void BaguaReward::ShowJade(std::string_view jade) {
     const Fields parts(jade, '*');
     const std::string name = fmt::format("{}*{}*{}", parts.View(0), parts.View(1), parts.View(2));
     core::ShowGraded(baguajiangliyul, name, parts.View(3));
-    baguajiangliyul.Show();
+    baguajiangliyu.Show();
     prize_.UpdateShow(jade, 1);
 }
 
@@ -89,7 +90,7 @@ void BaguaReward::ShowSoul(std::string_view text) {
 void BaguaReward::ShowResult(bool shown) {
     baguajianglichooseg.SetShown(!shown);
     baguajianglijieguog.SetShown(shown);
-    baguajiangliyul.Hide();
+    baguajiangliyu.Hide();
     prize_.Hide();
 }
 

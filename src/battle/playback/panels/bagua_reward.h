@@ -23,7 +23,7 @@ public:
     void Close();
 
 private:
-    void OnReply(const core::Reply& reply);
+    void ShowBaguajiangli(const core::Reply& reply);
     void ShowJade(std::string_view jade);
     void ShowSoul(std::string_view soul);
     void ShowResult(bool shown);
@@ -35,6 +35,7 @@ private:
     ui::Row& baguajianglichoose3x1;
     ui::Column& baguajianglijieguog;
     core::ZhandouResultItem& prize_;
+    ui::Column& baguajiangliyu;
     ui::Label& baguajiangliyul;
 };
 

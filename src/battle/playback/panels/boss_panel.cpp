@@ -32,20 +32,19 @@ ui::Plate& AddDescription(Hud& hud, std::string name) {
 
 }  // namespace
 
-BossSkillPref::BossSkillPref(BossPanel& panel)
-    : Widget("BossSkillPref", 32), skillcd(Add<ui::Label>("skillcd", ui::kHeading).Outlined().At(ui::Anchor::Top)) {
-    Width(50).Padding(0).Gap(kTight);
+BossSkillPref::BossSkillPref(BossPanel& panel) : Widget("BossSkillPref", 38) {
+    Width(50).Padding(0);
+    Rounds().SetFont(ui::kStrong);
+    Rounds().At(ui::Anchor::Top, 0, 2);
     skillname.SetFont(ui::kSmall);
     OnPress([this, &panel](bool pressed) { pressed ? panel.ShowBossSkillDesc(zdskill) : panel.CloseBossSkillDesc(); });
 }
 
 void BossSkillPref::UpdateShow(const core::ZhandouSkill& skill) {
     zdskill = skill;
-    constexpr int kMostDiamonds = 3;
-    SkillDisc::UpdateShow(Utf16Prefix(skill.skillname, kLongestSkillName),
-                          IsPassive(skill) ? 0 : std::min(skill.needcd, kMostDiamonds));
-    skillcd.SetText(TurnsToCharge(skill));
-    skillcd.SetShown(TurnsToCharge(skill) > 0);
+    BattleSkillDisc::UpdateShow(skill);
+    const std::string name(Utf16Prefix(skill.skillname, kLongestSkillName));
+    skillname.SetText(Utf16Length(name) == 1 ? " " + name + " " : name);
     icon.SetTint(skill.IsCharged() ? kWhite : kGrey);
     skillname.SetColour(skill.IsCharged() ? kWhite : kGrey);
 }

@@ -3,9 +3,9 @@
 #include <array>
 #include <vector>
 
+#include "battle/playback/turn/battle_skill_disc.h"
 #include "core/records/zhandou_action.h"
 #include "core/records/zhandou_skill.h"
-#include "core/widgets/skill_disc.h"
 #include "ui/fwd.h"
 
 namespace kw::core {
@@ -21,7 +21,7 @@ class Field;
 class Hud;
 
 /// One skill of the boss, with the turns that it still has to charge; holding it describes it.
-class BossSkillPref : public ui::Widget<BossSkillPref, core::SkillDisc> {
+class BossSkillPref : public ui::Widget<BossSkillPref, BattleSkillDisc> {
 public:
     explicit BossSkillPref(BossPanel& panel);
 
@@ -29,7 +29,6 @@ public:
 
 private:
     core::ZhandouSkill zdskill;
-    ui::Label& skillcd;
 };
 
 /// The troops, shield, action bar, skills and buffs of the boss at position 6.

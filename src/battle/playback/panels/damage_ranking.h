@@ -29,7 +29,9 @@ class DamageRanking {
 public:
     explicit DamageRanking(ui::Node& hud);
 
-    void Open(bool shown);
+    /// Without a boss the enemies fill their half of the field, and so the ranking moves up into the sky.
+    void Open(bool shown, bool againstBoss);
+    /// While their number stays the same, the rows keep their places and each is found by its name.
     void UpdatePveBossDmg(const std::vector<std::string>& rows);
 
 private:
@@ -39,8 +41,10 @@ private:
 
     ui::Column& corner_;
     ui::Plate& pvebossdmgInter;
+    ui::Label& title_;
     ui::List<PveBossDmgPref>& pvebossdmgGrid;
     ui::Button& yincangdmgbtn;
+    std::vector<std::string> pvebossdmgs;
 };
 
 }  // namespace kw::battle

@@ -7,6 +7,7 @@ namespace kw::battle {
 EnemyBufPref::EnemyBufPref()
     : Widget("EnemyBufPref"), buficon(Add<BuffIcon>("buficon")), desc(Add<ui::Label>("desc", ui::kCaption).Grow()) {
     AsRow(ui::theme::kWide).MinHeight(30);
+    buficon.num.Rename("huihe");
 }
 
 void EnemyBufPref::UpdateShow(const core::Buff& buff) {

@@ -38,7 +38,7 @@ private:
 /// A unit's skill, with the turns that it still has to charge.
 class EnemySkillPref : public ui::Widget<EnemySkillPref, core::SkillDisc> {
 public:
-    EnemySkillPref() : Widget("EnemySkillPref", 50) {}
+    EnemySkillPref() : Widget("EnemySkillPref", 50) { Rounds().Rename("skillcd"); }
 
     void UpdateShow(const core::ZhandouSkill& shown) {
         skill = shown;
@@ -91,6 +91,8 @@ EnemyInfoDescManager::EnemyInfoDescManager(core::Game& game, Field& field, Hud& 
         for (EnemySkillPref* row : skillGrid.Rows()) row->SetSelected(row == &picked);
     });
     hud.qbbtn.OnTap([this] { EnemyInfo(); });
+    field.joined.Connect(
+        [this](Figure& figure) { figure.qingbaolook.SetShown(isqingbaoopen && field_.match.Has(kIntelligence)); });
     field.lookedUp.Connect([this](Figure& figure) { EnemyInfoByZWM(figure); });
 }
 
@@ -101,11 +103,6 @@ void EnemyInfoDescManager::EnemyInfo() {
 void EnemyInfoDescManager::ShowLookUps(bool shown) {
     isqingbaoopen = shown;
     for (Figure* figure : field_.wujiangs) figure->qingbaolook.SetShown(shown);
-}
-
-void EnemyInfoDescManager::Reset() {
-    ShowLookUps(false);
-    Back();
 }
 
 void EnemyInfoDescManager::Back() { enemeyinfoDesc.Hide(); }

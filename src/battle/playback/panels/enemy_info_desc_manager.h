@@ -25,7 +25,6 @@ public:
     /// Shows or hides the look-up buttons of the figures.
     void EnemyInfo();
     /// Takes those buttons away and closes the panel.
-    void Reset();
     void Back();
 
     ui::Popup& enemeyinfoDesc;

@@ -49,7 +49,7 @@ PlayerTurn::PlayerTurn(core::Game& game, Playhead& playhead, Field& field, Hud& 
 void PlayerTurn::Open() {
     core::KWManager& state = game_.state;
     if (field_.match.Has(kStartsManual)) state.iszidong = false;
-    hud_.spdbtn.SetCaption(state.zonghitspd == kNormalSpeed ? "正常" : "倍速");
+    hud_.ShowSpeed(state.zonghitspd != kNormalSpeed, false);
     // Others wait for these battles, so they start fast.
     if (!speedChosen_ && (state.currenTeam || field_.match.Is("pvpjjc"))) ChangeSpd();
     strategy.Open();
@@ -122,7 +122,7 @@ void PlayerTurn::StopAutomatic() {
 void PlayerTurn::ChangeSpd() {
     const bool fast = game_.state.zonghitspd == kNormalSpeed;
     game_.state.zonghitspd = fast ? kFastSpeed : kNormalSpeed;
-    hud_.spdbtn.SetCaption(fast ? "x2" : "x1");
+    hud_.ShowSpeed(fast, true);
     speedChosen_ = true;
 }
 

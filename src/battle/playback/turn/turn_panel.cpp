@@ -24,8 +24,10 @@ bool IsSealed(int button, const core::ZhandouSkill& skill, const core::ZhandouWu
     return button > 0 && skill.IsCharged() && unit.GetBuffByType(IsPassive(skill) ? "重创" : "沉默");
 }
 
-std::string CostText(const core::ZhandouSkill& skill) {
-    return skill.needcp > 0 ? fmt::format("消耗{}", skill.needcp) : "";
+ui::Label& AddCost(ui::Node& row, std::string name) {
+    ui::Row& cost = row.Add<ui::Row>().Gap(2);
+    cost.Add<ui::Label>("", "消耗", ui::kSmall).Muted();
+    return cost.Add<ui::Label>(std::move(name), ui::kCaption).Accent();
 }
 
 }  // namespace
@@ -37,9 +39,10 @@ TurnPanel::TurnPanel(core::Game& game, Field& field, Hud& hud)
       buttons_(wujianginfoframe.Add<ui::Row>().Even()),
       caption_(wujianginfoframe.Add<ui::Row>()),
       skilldesc(caption_.Add<ui::Label>("skilldesc", ui::kCaption).Muted().Centred().Excerpt().Grow()),
-      skilldescneedcp(caption_.Add<ui::Label>("skilldescneedcp", ui::kCaption).Accent()),
+      skilldescneedcp(AddCost(caption_, "skilldescneedcp")),
       nowskilldesc(hud.allui.Add<ui::Plate>("nowskilldesc").Width(ui::theme::kPopupWidth).OwnPanel().Hidden()),
-      nowskillname_(nowskilldesc.Add<ui::Label>("nowskillname", ui::kStrong).Accent()),
+      nowskillname_(nowskilldesc.Add<ui::Row>().Add<ui::Label>("nowskillname", ui::kStrong).Accent().Grow()),
+      nowskillcost_(AddCost(*nowskillname_.Parent(), "nowskillcost")),
       nowskilltext_(nowskilldesc.Add<ui::Label>("nowskilltext", ui::kCaption)) {
     nowskilldesc.At(ui::Anchor::Bottom, 0, -Hud::kDockHeight - ui::theme::kGap).RaisedWhenShown();
     for (int button = 0; button < std::ssize(skilclicks); ++button) {
@@ -121,12 +124,13 @@ bool TurnPanel::HasTeamMateDead() const {
 
 void TurnPanel::Describe(const core::ZhandouSkill& skill) {
     skilldesc.SetText(skill.desc);
-    skilldescneedcp.SetText(CostText(skill));
+    skilldescneedcp.SetText(skill.needcp);
 }
 
 void TurnPanel::ShowNowSkillDesc(const core::ZhandouSkill& skill) {
     const std::string cooldown = skill.needcd > 1 ? fmt::format("\n[00ff00](冷却{}回合)[-]", skill.needcd) : "";
-    nowskillname_.SetText(fmt::format("{}  {}", skill.skillname, CostText(skill)));
+    nowskillname_.SetText(skill.skillname);
+    nowskillcost_.SetText(skill.needcp);
     nowskilltext_.SetText(skill.desc + cooldown);
     nowskilldesc.Show();
     closing_.Cancel();

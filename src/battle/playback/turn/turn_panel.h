@@ -55,6 +55,7 @@ private:
     ui::Label& skilldescneedcp;
     ui::Plate& nowskilldesc;
     ui::Label& nowskillname_;
+    ui::Label& nowskillcost_;
     ui::Label& nowskilltext_;
     ui::Job closing_;
     std::vector<ZhandouWujiangManager*> targetlist;

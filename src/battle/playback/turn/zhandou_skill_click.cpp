@@ -14,12 +14,13 @@ ZhandouSkillClick::ZhandouSkillClick(std::string name, std::function<void(bool)>
       onPress_(std::move(onPress)),
       onHeld_(std::move(onHeld)),
       locker(icon.Add<ui::Sprite>("locker", "icon/lock").Size(26).At(ui::Anchor::Centre)) {
+    skillname.Rename(Name());
+    Rounds().Rename(Name() + "cd");
     Pressable::OnPress([this](bool pressed) { OnPress(pressed); });
 }
 
 void ZhandouSkillClick::UpdateShow(const core::ZhandouSkill& skill, bool sealed) {
-    SkillDisc::UpdateShow(skill.skillname, IsPassive(skill) ? 0 : skill.needcd);
-    SetCooldown(TurnsToCharge(skill));
+    BattleSkillDisc::UpdateShow(skill);
     icon.SetTint(sealed || skill.nowcd < 0 ? ui::theme::kGrey : ui::theme::kWhite);
     skillname.SetColour(IsPassive(skill) ? ui::theme::kMuted : ui::theme::kText);
     locker.SetShown(sealed);
@@ -28,6 +29,7 @@ void ZhandouSkillClick::UpdateShow(const core::ZhandouSkill& skill, bool sealed)
 void ZhandouSkillClick::ShowLocked() {
     UpdateShow({}, true);
     icon.SetPicture("skin/round");
+    moulue.Hide();
     skillname.SetText("未解锁");
     skillname.SetColour(ui::theme::kMuted);
 }

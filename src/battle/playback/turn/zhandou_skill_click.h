@@ -1,15 +1,11 @@
 #pragma once
 
-#include "core/widgets/skill_disc.h"
-
-namespace kw::core {
-struct ZhandouSkill;
-}
+#include "battle/playback/turn/battle_skill_disc.h"
 
 namespace kw::battle {
 
 /// One of the four skill buttons of the player's turn.
-class ZhandouSkillClick : public ui::Widget<ZhandouSkillClick, core::SkillDisc> {
+class ZhandouSkillClick : public ui::Widget<ZhandouSkillClick, BattleSkillDisc> {
 public:
     /// `onHeld` runs once the button has been down for a second.
     ZhandouSkillClick(std::string name, std::function<void(bool pressed)> onPress, ui::Action onHeld);
