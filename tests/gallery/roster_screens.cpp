@@ -33,6 +33,25 @@ TOUR(Roster, Player().General("关羽", "gaojuelv", 12).General("吕布", "skill
     client.Shot("roster-memory");
 }
 
+TOUR(Promotion, Player()) {
+    OpenRosterAt(client, "赵云");
+    for (const char* button : {"Sheweichangyong", "OnClickXiangxi", "UseSkillpoint", "GetJinsuipian", "Jinsheng"}) {
+        client.Tap(button);
+    }
+    client.Shot("roster-promoted");
+    client.Tap("OnClickXiangxiBack");
+    for (const char* button : {"zhuanjibtn", "ZhuanjiJiaotan", "TiaozhanYXZ1"}) client.Tap(button);
+    client.Shot("roster-challenge");
+}
+
+TOUR(Fragments, Player().General("关羽", "skillsp", 7)) {
+    OpenRosterAt(client, "关羽");
+    for (const char* button : {"Jinsheng", "Huishoujiyi", "Suipian", "WujiangSuipianManager#2", "SuipianZhaomu"}) {
+        client.Tap(button);
+    }
+    client.Shot("roster-fragments-spent");
+}
+
 TOUR(Training, Player()) {
     OpenRosterAt(client, "黄盖");
     client.Tap("OnClickXiangxi");
@@ -43,6 +62,9 @@ TOUR(Training, Player()) {
     client.Tap("MyWujiangPref#1");
     client.Tap("MyWujiangPref#2");
     client.Shot("training-level");
+    for (const char* button : {"Shengxing", "MyWujiangPref#0", "MyWujiangPref#1", "PeiyangClick"}) client.Tap(button);
+    client.Shot("training-starred");
+    for (const char* button : {"MyWujiangPref", "PeiyangClick", "OnClickPeiyangBack", "WjLevelup"}) client.Tap(button);
 }
 
 TOUR(Awakening, Player().General("赵云", "gaojuelv", 12).General("关羽", "njuexinglv", 9)) {
@@ -53,17 +75,23 @@ TOUR(Awakening, Player().General("赵云", "gaojuelv", 12).General("关羽", "nj
     OpenRosterAt(client, "赵云");
     client.Tap("OnClickJuexing");
     client.Shot("awakening-beasts");
+    for (const char* button : {"NewJuexing", "JuexingClick", "OnClickJuexingShengji"}) client.Tap(button);
     client.Tap("OnClickGaojiejuexing");
     client.Shot("awakening-exclusive-item");
+    for (const char* button : {"Gaojiejuexinglvup", "OnClickShangluoXiaoguo", "OnClickYuanzhengXiaoguo"})
+        client.Tap(button);
     client.Tap("OnClickZhiyeJichu");
     client.Shot("awakening-specialities");
+    client.Tap("OnClickZhuanjingLvUp");
     client.Tap("OnClickCailiaoHecheng");
     client.Shot("awakening-crafting");
+    client.Tap("JuexingcailiaoHC");
     client.Tap("OnClickXiangxiBack");
     OpenRosterAt(client, "关羽");
     client.Tap("OnClickJuexing");
     client.Tap("lianmengxunlianbtn");
     client.Shot("awakening-drills");
+    client.Tap("LianmengXunlianLvup");
 }
 
 TOUR(DrillHall, Player()) {

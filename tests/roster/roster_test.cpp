@@ -41,6 +41,27 @@ TEST(Roster, AProfessionKeepsTheRarityAndARarityDropsTheProfession) {
     EXPECT_THAT(Listed(client, &core::Wujiang::pro), testing::IsSupersetOf({"策", "剑"}));
 }
 
+TEST(Roster, AChipListsTheStoresGeneralsAnewAndRedrawsTheSelection) {
+    auto client = EnterAt("黄巾兵");
+    EXPECT_EQ(client.Text("jinshengspnum"), "碎片 0/0");
+    client.Game().state.WujiangRemove(IdOf(client, "诸葛亮"));
+    client.Tap("UpdateSSR");
+    EXPECT_FALSE(client.Shows("诸葛亮"));
+    EXPECT_EQ(client.Text("jinshengspnum"), "碎片 0/50");
+    EXPECT_EQ(client.Text("lv"), "60");
+}
+
+TEST(Roster, TheSteppingButtonBringsEachLineToTheTop) {
+    auto client = Enter();
+    client.Send("getmywujiangs");
+    const auto topOf = [&](int card) { return RosterOf(client).page.mywujiangsGrid.CardAt(card)->Bounds().y; };
+    const float top = topOf(0);
+    for (const int card : {0, 4, 8}) {
+        client.Tap("MyGridMove");
+        EXPECT_FLOAT_EQ(topOf(card), top) << card;
+    }
+}
+
 TEST(Roster, AFavouriteMovesUpAndLeavingForgetsTheSelection) {
     auto client = EnterAt("于禁");
     const auto place = [&] {

@@ -111,10 +111,10 @@ TEST(GrowthCosts, OfSpecialities) {
     EXPECT_EQ(Spelt(Speciality("弓", Defence).CostFrom(21)), "朱雀之魂 17 玄武之魂 17 215");
     EXPECT_EQ(Spelt(Speciality("策", Leader).CostFrom(0)), "朱雀之心 1 龙鳞*高级 0 25");
     EXPECT_EQ(Spelt(Speciality("骑", Own).CostFrom(7)), "白虎之魂 10 青龙之魂 10 305");
-    EXPECT_EQ(Speciality("剑", Leader).Effect(6), "所有剑职攻击提升11％");
-    EXPECT_EQ(Speciality("骑", Own).Effect(10), "所有骑职暴击伤害增加30%");
-    EXPECT_EQ(Speciality("剑", Speed).Effect(11), "无");
-    EXPECT_EQ(Speciality("剑", Troops).Effect(20), "所有剑职士兵提升20％");
+    EXPECT_EQ(Speciality("剑", Leader).GetZhuanjingXiaoguoByZhuanjingNameAndLv(6), "所有剑职攻击提升11％");
+    EXPECT_EQ(Speciality("骑", Own).GetZhuanjingXiaoguoByZhuanjingNameAndLv(10), "所有骑职暴击伤害增加30%");
+    EXPECT_EQ(Speciality("剑", Speed).GetZhuanjingXiaoguoByZhuanjingNameAndLv(11), "无");
+    EXPECT_EQ(Speciality("剑", Troops).GetZhuanjingXiaoguoByZhuanjingNameAndLv(20), "所有剑职士兵提升20％");
 }
 
 TEST(GrowthCosts, OfTheExclusiveItem) {

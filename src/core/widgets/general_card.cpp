@@ -19,6 +19,14 @@ constexpr float kLevelLine = 15, kFade = 14;
 
 bool IsSmall(ui::Extent size) { return size.width < GeneralCard::kSize.width; }
 
+float FootOf(ui::Extent size) { return std::round(size.height * kFootShare); }
+
+ui::Label& AddLevel(ui::Node& card, float foot) {
+    auto& line = card.Add<ui::Row>().Gap(0).At(Anchor::BottomLeft, 6, -foot);
+    line.Add<ui::Label>("caption", "Lv.", ui::kSmall).Bold().Outlined();
+    return line.Add<ui::Label>("lv", ui::kSmall).Bold().Outlined();
+}
+
 std::string_view ItemLevelGrade(int level) {
     constexpr std::array<std::string_view, 3> kByTens{"R", "SR", "SSR"};
     return ElementOr(kByTens, level / 10, "SP");
@@ -50,17 +58,16 @@ GeneralCard::GeneralCard(std::string name, ui::Extent size)
       frame(Add<ui::Sprite>("frame", "skin/rim").Fill()),
       jewel(Add<ui::Sprite>("jewel", "skin/jewel").Size(17, 11).At(Anchor::Top, 0, -4.5f).Hidden()),
       probg(Add<ProfessionBadge>().At(Anchor::TopLeft, 3.5f, 3.5f)),
-      lv(Add<ui::Label>("lv", ui::kSmall).Bold().Outlined()),
+      lv(AddLevel(*this, FootOf(size))),
       ur(Add<ui::Label>("ur", ui::kCaption).Bold().Outlined()),
       wujiangname(Add<ui::Label>("wujiangname", IsSmall(size) ? ui::kCaption : ui::kBody)),
       star(Add<ui::Stars>("star", IsSmall(size) ? 10 : 11)),
       jx(Add<ui::Label>("jx", "觉", ui::Font{13, true}).Centred().Size(17).Background(ui::theme::kVermilion)),
       gjlv(Add<ui::Label>("gjlv", ui::kCaption).Bold().Outlined().At(Anchor::TopRight, -6, 22)) {
-    const float foot = std::round(size.height * kFootShare);
+    const float foot = FootOf(size);
     Size(size.width, size.height).Skin("skin/card").OwnPanel();
     wjicon.Size(size.width - 2 * kFrameWidth, size.height - foot - kFrameWidth).At(Anchor::Top, 0, kFrameWidth);
     AddShade(wjicon, IsSmall(size) ? kFade / 2 : kFade);
-    lv.At(Anchor::BottomLeft, 6, -foot);
     ur.At(Anchor::BottomRight, -5, 2 - foot).SetShown(!IsSmall(size));
     wujiangname.Bold().Outlined().Centred().Width(size.width - 2 * kFrameWidth);
     wujiangname.OneLine().At(Anchor::Bottom, 0, IsSmall(size) ? -12 : -14);
@@ -88,7 +95,8 @@ void GeneralCard::UpdateShow(const GeneralFace& face) {
     jewel.SetShown(IsOneOf(grade, "SSR", "SP"));
     probg.UpdateShow(face.profession);
 
-    lv.SetText(face.level > 0 ? fmt::format("Lv.{}", face.level) : "");
+    lv.SetText(face.level);
+    lv.Parent()->SetShown(face.level > 0);
     ShowGraded(ur, face.grade, face.grade);
     ShowGraded(wujiangname, face.name, grade);
     star.SetStars(face.stars, face.stars > 0 ? kMostStars : 0);

@@ -51,7 +51,8 @@ AwakeningTab::AwakeningTab(core::Game& game, MyWujiangsManager& screen)
       screen_(screen),
       stage_(screen.juexing.Add<GeneralStage>("night", "name", "njxpro")),
       njxjieduans(stage_.Plate().Add<ui::Stars>("njxjieduans", 16).Aligned(ui::Align::Centre)),
-      njxxiaoguolabel(stage_.Plate().Add<ui::Label>("njxxiaoguolabel", ui::kCaption).Ink(ui::theme::kGood).Centred()),
+      njxxiaoguog(stage_.Plate().Add<ui::Column>("njxxiaoguog")),
+      njxxiaoguolabel(njxxiaoguog.Add<ui::Label>("njxxiaoguolabel", ui::kCaption).Ink(ui::theme::kGood).Centred()),
       body_(screen.juexing.Add<ui::Column>().Grow().Gap(2).Padding(ui::theme::kMargin, ui::theme::kGap)),
       newjx(body_.Add<ui::Plate>("newjx")),
       njxq(newjx.Add<ui::Column>("njxq").Gap(ui::theme::kTight)),
@@ -67,6 +68,7 @@ AwakeningTab::AwakeningTab(core::Game& game, MyWujiangsManager& screen)
       specialities_({game, screen, panels_}),
       crafting_({game, screen, panels_}),
       drills_({game, screen, panels_}) {
+    for (MaterialNeed* item : {&materials_.first, &materials_.second}) item->Rename("njxneedclitems");
     pay_.button.Main();
     pay_.price.amount.SetFont(ui::kCaption);
     njxneedlvtip.SetOrder(1);
@@ -147,7 +149,7 @@ void AwakeningTab::ShowNextUnlock(const Wujiang& general) {
     // A stage without a text keeps the last one, but never another general's.
     if (std::exchange(describedId_, general.id) != general.id) njxxiaoguolabel.SetText("");
     if (const auto unlock = NextUnlock(general)) njxxiaoguolabel.SetText(*unlock);
-    njxxiaoguolabel.SetShown(!njxxiaoguolabel.Text().empty());
+    njxxiaoguog.SetShown(IsOneOf(general.njuexinglv, 0, 1, 3, 4, 6, 7, 8));
 }
 
 }  // namespace kw::generals

@@ -35,6 +35,7 @@ private:
     MyWujiangsManager& screen_;
     GeneralStage& stage_;
     ui::Stars& njxjieduans;
+    ui::Column& njxxiaoguog;
     ui::Label& njxxiaoguolabel;
     ui::Column& body_;
     ui::Plate& newjx;

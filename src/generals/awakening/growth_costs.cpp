@@ -99,7 +99,7 @@ std::string Speciality::Name() const {
     return school ? std::string(school->ownSpeciality) : "";
 }
 
-std::string Speciality::Effect(int level) const {
+std::string Speciality::GetZhuanjingXiaoguoByZhuanjingNameAndLv(int level) const {
     if (level > (IsBasic() ? 20 : 10)) return "无";
     const SpecialityWords& words = kWords[static_cast<int>(kind_)];
     return fmt::format("所有{}{}{}{}", pro_, words.effect, GetZhuanjingNumByProNameAndLv(level), words.unit);

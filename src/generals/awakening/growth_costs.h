@@ -45,7 +45,7 @@ public:
     /// Empty for the own speciality of an unknown profession.
     std::string Name() const;
     /// "无" beyond the top level.
-    std::string Effect(int level) const;
+    std::string GetZhuanjingXiaoguoByZhuanjingNameAndLv(int level) const;
     /// The price is in honour.
     Cost CostFrom(int level) const;
 

@@ -76,8 +76,8 @@ void SpecialityPanel::UpdateCurrenZhuanjing(const Speciality& czj) {
     const int level = host_.game.state.GetDaojuNumByName(czj.Name());
     const Cost cost = czj.CostFrom(level);
     heading_.UpdateShow(czj.Name(), fmt::format("Lv.{}", level));
-    zhuanjingcurrentxiaoguo.SetText(czj.Effect(level));
-    zhuanjingnextxiaoguo.SetText(czj.Effect(level + 1));
+    zhuanjingcurrentxiaoguo.SetText(czj.GetZhuanjingXiaoguoByZhuanjingNameAndLv(level));
+    zhuanjingnextxiaoguo.SetText(czj.GetZhuanjingXiaoguoByZhuanjingNameAndLv(level + 1));
     materials_.UpdateShow(cost);
     pay_.ShowPair(host_.game.state.userziyuan->rongyu, cost.price);
 }

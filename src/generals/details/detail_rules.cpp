@@ -5,16 +5,12 @@
 #include "core/records/wujiang.h"
 #include "core/records/zhandou_skill.h"
 #include "core/state/passive_effects.h"
+#include "generals/details/skill_text.h"
 
 namespace kw::generals {
 namespace {
 
 using core::Wujiang;
-
-/// The fields of one level's entry.
-enum EntryField { kDescription = 2, kCooldown = 3, kSummary = 4, kCodexSummary = 6 };
-
-std::string_view FieldOrBlank(const Fields& fields, int index) { return fields.Has(index) ? fields.View(index) : ""; }
 
 std::string_view TextOfSkill(const Wujiang& general, int number) {
     const std::array<std::string_view, kSpecialSkill> texts{general.skill1, general.skill2, general.skill3,
@@ -22,28 +18,9 @@ std::string_view TextOfSkill(const Wujiang& general, int number) {
     return texts.at(number - 1);
 }
 
-/// One of a general's skills: "name=level=entry=entry…". The special skill has an entry for every two stages.
-class Skill {
-public:
-    Skill(const Wujiang& general, int number) : parts_(TextOfSkill(general, number), '='), number_(number) {}
-
-    std::string_view Name() const { return parts_.View(0); }
-    std::string_view LevelText() const { return FieldOrBlank(parts_, 1); }
-    int Level() const { return TryParseInt(LevelText()).value_or(0); }
-    int Entries() const { return parts_.Count() - 2; }
-    int CurrentEntry() const { return number_ == kSpecialSkill ? (Level() + 1) / 2 : Level(); }
-    int FirstLevelOf(int entry) const { return number_ == kSpecialSkill ? 2 * entry - 1 : entry; }
-
-    /// Counted from 1.
-    std::string_view Entry(int entry) const { return entry >= 1 ? FieldOrBlank(parts_, entry + 1) : ""; }
-    std::string Read(int entry, EntryField field) const {
-        return std::string(FieldOrBlank({Entry(entry), '+'}, field));
-    }
-
-private:
-    Fields parts_;
-    int number_;
-};
+SkillText SkillOf(const Wujiang& general, int number) {
+    return SkillText(TextOfSkill(general, number), number == kSpecialSkill ? 2 : 1);
+}
 
 std::string Green(std::string_view text) { return fmt::format("[00FF00]{}[-]", text); }
 
@@ -78,42 +55,39 @@ SkillCaption CaptionOfSkill(const Wujiang& general, int number) {
     if (TextOfSkill(general, number).empty()) return {};
     const int needed = StageThatUnlocks(number);
     if (needed > 0 && (general.isnew ? general.njuexinglv : general.isJuexing) < needed) return {"未解锁", ""};
-    const Skill skill(general, number);
+    const SkillText skill = SkillOf(general, number);
     return {std::string(skill.Name()), std::string(skill.LevelText())};
 }
 
 std::string SkillLevelText(const Wujiang& general, int number) {
-    const std::string_view level = Skill(general, number).LevelText();
+    const std::string_view level = SkillOf(general, number).LevelText();
     return level.empty() ? "" : fmt::format("Lv.{}", level);
 }
 
 std::vector<std::string> SkillTableRows(const Wujiang& general, int number) {
-    const Skill skill(general, number);
+    const SkillText skill = SkillOf(general, number);
     const int current = skill.CurrentEntry();
-    std::vector<std::string> rows{skill.Read(current, kDescription)};
-    const std::string cooldown = skill.Read(current, kCooldown);
-    if (!cooldown.empty() && cooldown != "0") rows.push_back(Green(fmt::format("（冷却{}回合）", cooldown)) + "    ");
+    std::vector<std::string> rows{skill.Read(current, SkillText::kDescription)};
+    if (std::string note = skill.CooldownNote(current); !note.empty()) rows.push_back(std::move(note));
     rows.emplace_back();
-    for (int entry = 2; entry <= skill.Entries(); ++entry) {
-        const std::string row = fmt::format("{}级 {}", skill.FirstLevelOf(entry), skill.Read(entry, kSummary));
-        rows.push_back(entry == current ? Green(row) : row);
-    }
+    std::ranges::move(skill.LevelLines(current), std::back_inserter(rows));
     return rows;
 }
 
 std::array<std::string, 6> CodexSkillLines(const Wujiang& general, int number) {
     constexpr int kLastListedLevel = 5;
-    const Skill skill(general, number);
-    std::array<std::string, 6> lines{skill.Read(skill.Level(), kDescription), skill.Read(skill.Level(), kSummary)};
+    const SkillText skill = SkillOf(general, number);
+    std::array<std::string, 6> lines{skill.Read(skill.Level(), SkillText::kDescription),
+                                     skill.Read(skill.Level(), SkillText::kSummary)};
     if (skill.Entries() == 1) lines[2] = "此技能不可升级";
     for (int level = 2; level <= std::min(skill.Entries(), kLastListedLevel); ++level) {
-        lines[level] = fmt::format("Lv.{} {}", level, skill.Read(level, kCodexSummary));
+        lines[level] = fmt::format("Lv.{} {}", level, skill.Read(level, SkillText::kCodexSummary));
     }
     return lines;
 }
 
 std::optional<CommanderBonus> CommanderBonusOf(const Wujiang& general) {
-    const Skill skill(general, kSpecialSkill);
+    const SkillText skill = SkillOf(general, kSpecialSkill);
     const std::string_view entry = skill.Entry(skill.CurrentEntry());
     if (general.zhenying.empty() || entry.empty()) return std::nullopt;
     const core::ZhandouSkill battleSkill(fmt::format("+{}", entry), false);

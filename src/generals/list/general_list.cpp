@@ -21,9 +21,10 @@ int ColumnsFor(ui::Extent cardSize) { return Truncate(ui::theme::kContentWidth /
 
 GeneralList::GeneralList(std::string name, const core::PopupGuard& guard, CardActions actions, ui::Extent cardSize)
     : Widget("GeneralList"),
-      filters_(Add<FilterBars>([this] { ShowListed(core::Scroll::ToStart); }).Hidden()),
+      filters_(Add<FilterBars>([this] { onFilter_ ? onFilter_() : ShowListed(core::Scroll::ToStart); }).Hidden()),
       grid_(Add<core::RecyclingGrid<MyWujiangPref>>(std::move(name), ColumnsFor(cardSize), cardSize.height,
-                                                    Guarded(std::move(actions), guard), ui::Extent(cardSize))) {
+                                                    Guarded(std::move(actions), guard), ui::Extent(cardSize))),
+      columns_(ColumnsFor(cardSize)) {
     AsColumn(0).Grow().WhenEmpty("没有符合条件的武将");
 }
 
@@ -46,6 +47,11 @@ void GeneralList::JiazaiWujiangsStart(GeneralRecords generals, core::Scroll scro
 void GeneralList::JiazaiWujiangs(GeneralRecords generals, core::Scroll scroll) {
     all_ = std::move(generals);
     ShowListed(scroll);
+}
+
+void GeneralList::MyGridMove() {
+    if (testinex * columns_ >= std::ssize(mywujiangslist)) testinex = 0;
+    grid_.renderItemByIndex(testinex++ * columns_);
 }
 
 MyWujiangPref* GeneralList::RevealCard(const std::function<bool(const core::Wujiang&)>& test) {

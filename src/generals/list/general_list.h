@@ -24,12 +24,16 @@ public:
 
     /// With profession and rarity chips over the cards.
     GeneralList& Filtered();
+    /// In place of filtering the generals it has, a chip calls the action, which lists them anew.
+    void OnFilter(ui::Action action) { onFilter_ = std::move(action); }
     GeneralList& WhenEmpty(std::string_view text);
 
     /// Lists the generals, with none of them picked and no chip chosen.
     void JiazaiWujiangsStart(GeneralRecords generals, core::Scroll scroll = core::Scroll::ToStart);
     /// The same, but keeps their `isSelect` and the chips.
     void JiazaiWujiangs(GeneralRecords generals, core::Scroll scroll = core::Scroll::Keep);
+    /// Scrolls one line further at each call, and from the last line back to the first.
+    void MyGridMove();
     /// Draws the cards again, after a pick has changed.
     void Refresh() { grid_.Refresh(); }
 
@@ -45,6 +49,10 @@ private:
 
     FilterBars& filters_;
     core::RecyclingGrid<MyWujiangPref>& grid_;
+    const int columns_;
+    /// The line that the stepping button brings to the top next.
+    int testinex = 0;
+    ui::Action onFilter_;
     GeneralRecords all_;
     GeneralRecords mywujiangslist;
 };

@@ -1,6 +1,7 @@
 #include "generals/list/list_rules.h"
 
 #include "base/exchange_sort.h"
+#include "base/filtered.h"
 #include "base/lookup.h"
 #include "core/state/kw_manager.h"
 
@@ -8,15 +9,6 @@ namespace kw::generals {
 namespace {
 
 using core::Wujiang;
-
-template <class Test>
-GeneralRecords Where(const GeneralRecords& generals, Test test) {
-    GeneralRecords taken;
-    for (const auto& general : generals) {
-        if (test(*general)) taken.push_back(general);
-    }
-    return taken;
-}
 
 bool IsMaterial(const Wujiang& general, const Wujiang* trained, bool forStars) {
     if (!trained || !general.zhenying.empty() || general.id == trained->id) return false;
@@ -39,8 +31,8 @@ void WujiangListSort(GeneralRecords& list, bool iszheng, std::string_view pro) {
 }
 
 GeneralRecords GeneralFilter::Apply(const GeneralRecords& generals) const {
-    return Where(generals, [this](const Wujiang& general) {
-        return IsOneOf(currentur, "", general.ur) && IsOneOf(currentpro, "", general.pro);
+    return Filtered(generals, [this](const auto& general) {
+        return IsOneOf(currentur, "", general->ur) && IsOneOf(currentpro, "", general->pro);
     });
 }
 
@@ -48,7 +40,7 @@ GeneralRecords GeneralsFor(const core::KWManager& state, std::string_view contex
     if (context == "lianmengzhan") return state.lmzwjs;
     if (context == "baguafight") return state.baguawjs;
     if (IsOneOf(context, "xieli", "kwtaskfight")) return terms.given;
-    return Where(state.wujiangs, [&](const Wujiang& general) { return BelongsIn(context, general, terms); });
+    return Filtered(state.wujiangs, [&](const auto& general) { return BelongsIn(context, *general, terms); });
 }
 
 std::optional<Troops> Troops::Read(std::string_view record) {

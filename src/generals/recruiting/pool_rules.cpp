@@ -31,7 +31,10 @@ std::vector<std::string> CastOf(const core::KachiInfo& pool, const core::KWManag
     for (const std::string& name : known) {
         if (Contains(pool.name + pool.tip, name) && !IsIn(name, cast)) cast.push_back(name);
     }
-    return cast.empty() ? SealPoolTexts().cast : cast;
+    if (!cast.empty()) return cast;
+    if (pool.name == kNewcomerWishPool) return {"诸葛亮", "赵云"};
+    if (pool.name == kAdvancedWishPool) return {"孙策", "庞统"};
+    return SealPoolTexts().cast;
 }
 
 std::string FragmentText(const core::Wujiang& general) {

@@ -2,7 +2,7 @@
 
 #include "base/text.h"
 #include "core/widgets/grades.h"
-#include "generals/recruiting/likenesses.h"
+#include "generals/list/likenesses.h"
 #include "ui/art/pictures.h"
 
 namespace kw::generals {

@@ -7,6 +7,7 @@
 #include "core/state/kw_manager.h"
 #include "core/widgets/grades.h"
 #include "generals/recruiting/pool_rules.h"
+#include "generals/training/training_rules.h"
 #include "ui/art/pictures.h"
 #include "ui/scene.h"
 
@@ -17,7 +18,6 @@ using ui::Anchor;
 
 constexpr ui::Extent kCardOfTen{88, 132}, kSingleCard{180, 250};
 constexpr float kTurnSeconds = 1.0f / 3;
-constexpr int kMostStars = 6;
 
 /// Where the cards of a ten-draw land, from the middle of the screen, where all are dealt.
 constexpr ui::Point kPlaces[] = {{-110, -170}, {0, -180}, {110, -170}, {-147, 0}, {-49, 0},

@@ -5,7 +5,7 @@
 #include "core/shell/game.h"
 #include "core/state/kw_manager.h"
 #include "core/widgets/portrait.h"
-#include "generals/recruiting/likenesses.h"
+#include "generals/list/likenesses.h"
 #include "ui/art/pictures.h"
 
 namespace kw::generals {

@@ -4,7 +4,7 @@
 
 #include "base/text.h"
 #include "core/widgets/grades.h"
-#include "generals/recruiting/likenesses.h"
+#include "generals/list/likenesses.h"
 #include "ui/art/pictures.h"
 #include "ui/painter.h"
 

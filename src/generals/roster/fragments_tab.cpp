@@ -6,6 +6,7 @@
 #include "core/state/kw_manager.h"
 #include "core/widgets/general_card.h"
 #include "core/widgets/recycling_grid.h"
+#include "generals/list/likenesses.h"
 #include "generals/roster/general_stage.h"
 #include "ui/widgets.h"
 
@@ -19,6 +20,7 @@ using core::Wujiang;
 Wujiang LikenessOf(const core::KWManager& state, const Suipian& fragments) {
     Wujiang general = Wujiang::Figure(fragments.name);
     general.ur = fragments.ur;
+    general.pro = UsualProfession(fragments.name);
     for (const auto* known : {&state.wujiangtujians, &state.wujiangs}) {
         if (const auto same = FindRecord(*known, &Wujiang::wujiangid, fragments.wujiangid)) general.pro = same->pro;
     }

@@ -61,6 +61,8 @@ RosterPage::RosterPage(core::Game& game, MyWujiangsManager& screen, Doors doors)
       screen_(screen),
       fragments_(game, screen.main.Body()),
       wujiangnum(screen.main.Corner().Padding(ui::theme::kTight, 0).Add<ui::Label>("wujiangnum", ui::kCaption)),
+      stepButton_(screen.main.Corner().Add<ui::RoundButton>("MyGridMove", "icon/down",
+                                                            [this] { mywujiangsGrid.MyGridMove(); })),
       rankLine_(stage.AddLine()),
       star(rankLine_.Add<ui::Stars>("star")),
       selectWjjie(rankLine_.Add<ui::Label>("selectWjjie", ui::kCaption)),
@@ -80,6 +82,7 @@ RosterPage::RosterPage(core::Game& game, MyWujiangsManager& screen, Doors doors)
 }
 
 void RosterPage::Connect() {
+    mywujiangsGrid.OnFilter([this] { OnFilter(); });
     screen_.rosterChanged.Connect([this] { UpdateShowMywujiangs(); });
     screen_.selectionChanged.Connect([this] {
         mywujiangsGrid.Refresh();
@@ -103,6 +106,18 @@ void RosterPage::UpdateShowMywujiangs() {
     SwitchTo(false);
     watched_ = WatchedGenerals(game_.state);
     mywujiangsGrid.JiazaiWujiangsStart(game_.state.wujiangs, core::Scroll::Keep);
+    ShowListedSelection();
+}
+
+void RosterPage::OnFilter() {
+    screen_.RefreshSelectedGeneral();
+    WujiangListSort(game_.state.wujiangs);
+    watched_ = WatchedGenerals(game_.state);
+    mywujiangsGrid.JiazaiWujiangs(game_.state.wujiangs, core::Scroll::ToStart);
+    ShowListedSelection();
+}
+
+void RosterPage::ShowListedSelection() {
     const auto general = screen_.selectedWJ;
     stage.SetShown(general != nullptr);
     if (general) ShowSelection(*general, PromotionProgress::AsListed(game_.state, *general));
@@ -117,6 +132,7 @@ void RosterPage::Suipian() {
 void RosterPage::SwitchTo(bool fragments) {
     wujiangnum.SetText(fmt::format("{}/{}", game_.state.wujiangs.size(), kMostGenerals));
     wjscrow.SetShown(!fragments);
+    stepButton_.SetShown(!fragments);
     fragments_.suipianscrow.SetShown(fragments);
     screen_.main.Footer().SetShown(!fragments && screen_.selectedWJ);
     screen_.main.TabBar().Select(fragments ? 1 : 0);

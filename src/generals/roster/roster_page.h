@@ -43,6 +43,8 @@ public:
 private:
     void Connect();
     void UpdateShowMywujiangs();
+    void OnFilter();
+    void ShowListedSelection();
     void Suipian();
     void SwitchTo(bool fragments);
     void Mark(MyWujiangPref& card) const;
@@ -54,6 +56,7 @@ private:
     MyWujiangsManager& screen_;
     FragmentsTab fragments_;
     ui::Label& wujiangnum;
+    ui::Node& stepButton_;
     ui::Row& rankLine_;
     ui::Stars& star;
     ui::Label& selectWjjie;

@@ -6,6 +6,7 @@
 #include "base/text.h"
 #include "core/records/zhujue_tianfu_tree_node.h"
 #include "core/state/kw_manager.h"
+#include "generals/details/skill_text.h"
 
 namespace kw::generals {
 namespace {
@@ -33,26 +34,12 @@ bool HasGeneral(const TalentNeed& need, const core::KWManager& state, int stageW
     return general && general->SpecialSkillStage(stageWithoutSkill) >= need.amount;
 }
 
-/// After its name and its level a skill has an entry for each level, of which these are fields.
+/// A skill that is not yet learnt is described at its first level.
 TalentTexts DescribeSkill(const Talent& talent) {
-    constexpr int kDescription = 2, kCooldown = 3, kSummary = 4;
-    const std::vector<std::string> entries = Split(talent.skill, '=');
-    const auto field = [&](int level, int index) {
-        return ElementOr(Split(ElementOr(entries, level + 1), '+'), index);
-    };
-
-    const int shownLevel = std::max(talent.lv, 1);
-    std::string now = field(shownLevel, kDescription);
-    if (const std::string rounds = field(shownLevel, kCooldown); !IsOneOf(rounds, "0", "")) {
-        now += fmt::format("[00FF00]（冷却{}回合）[-]    ", rounds);
-    }
-
-    std::vector<std::string> lines;
-    for (int level = 2; level + 1 < std::ssize(entries); ++level) {
-        const std::string line = fmt::format("{}级 {}", level, field(level, kSummary));
-        lines.push_back(level == talent.lv ? "[00FF00]" + line + "[-]" : line);
-    }
-    return {.now = now, .next = Join(lines, "\n")};
+    const SkillText skill(talent.skill);
+    const int shown = std::max(talent.lv, 1);
+    return {.now = skill.Read(shown, SkillText::kDescription) + skill.CooldownNote(shown),
+            .next = Join(skill.LevelLines(talent.lv), "\n")};
 }
 
 }  // namespace

@@ -118,8 +118,9 @@ void TrainingPage::Restart(Mode mode) {
     experience_ = trained.exp;
     gold_ = 0;
     for (GeneralCard* slot : peiyanglist) slot->UpdateShow(nullptr);
-    ShowMode(trained);
-    ShowExperience(trained);
+    peiyang.TabBar().Select(static_cast<int>(mode));
+    UpdateShowPeiyangshengji(trained);
+    if (mode == Mode::StarUp) ShengxingUpdateshow(trained);
 
     for (const auto& general : game_.state.wujiangs) general->isSelect = false;
     WujiangListSort(game_.state.wujiangs, false);
@@ -127,17 +128,22 @@ void TrainingPage::Restart(Mode mode) {
     peiyangGrid.JiazaiWujiangsStart(GeneralsFor(game_.state, context, {.trained = &trained}), core::Scroll::Keep);
 }
 
-void TrainingPage::ShowMode(const Wujiang& trained) {
-    const bool forStar = peiyangType == Mode::StarUp;
-    peiyang.TabBar().Select(static_cast<int>(peiyangType));
+void TrainingPage::UpdateShowPeiyangshengji(const Wujiang& trained) {
     trained_.UpdateShow(core::GeneralFace::Of(trained));
     peiyanglv.SetText(fmt::format("Lv.{}", trained.level));
     peiyanglv2.SetText("");
     arrow_.Hide();
     peiyanggold.amount.SetText(game_.state.userziyuan->gold);
-    shengxingxiaoguo.SetText(forStar ? StarUpEffect(trained) : "");
-    confirm_.SetCaption(forStar ? "升星" : "升级");
-    for (int i = 0; i < kLockMarkers; ++i) shengxingsuos[i]->SetShown(forStar && i < kMaterialSlots - trained.star);
+    shengxingxiaoguo.SetText("");
+    confirm_.SetCaption("升级");
+    for (ui::Node* lock : shengxingsuos) lock->Hide();
+    ShowExperience(trained);
+}
+
+void TrainingPage::ShengxingUpdateshow(const Wujiang& trained) {
+    shengxingxiaoguo.SetText(StarUpEffect(trained));
+    confirm_.SetCaption("升星");
+    for (int i = 0; i < kLockMarkers; ++i) shengxingsuos[i]->SetShown(i < kMaterialSlots - trained.star);
 }
 
 void TrainingPage::ShowExperience(const Wujiang& trained) {

@@ -39,7 +39,9 @@ private:
     void Shengxing();
     /// Frees every slot and draws the page anew in that mode.
     void Restart(Mode mode);
-    void ShowMode(const core::Wujiang& trained);
+    void UpdateShowPeiyangshengji(const core::Wujiang& trained);
+    /// Draws what differs for a star over the level-up page.
+    void ShengxingUpdateshow(const core::Wujiang& trained);
     void ShowExperience(const core::Wujiang& trained);
 
     void Toggle(const General& material);

@@ -1,4 +1,4 @@
-#include "generals/recruiting/likenesses.h"
+#include "generals/list/likenesses.h"
 
 #include "base/fields.h"
 #include "base/lookup.h"
