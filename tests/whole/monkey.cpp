@@ -19,6 +19,8 @@ bool Anything(const ui::Node&) { return true; }
 bool LeadsOut(const ui::Node& node) {
     constexpr std::string_view kWords[] = {"Back", "back",   "Close",  "close", "Fanhui",
                                            "Quit", "Cancel", "Chetui", "Leave", "Login"};
+    // Logging out leads to the start screen, not back to the hub.
+    if (Contains(node.Name(), "LoginOut")) return false;
     return std::ranges::any_of(kWords, [&](std::string_view word) { return Contains(node.Name(), word); });
 }
 
