@@ -89,7 +89,7 @@ void ZhanqiMapManager::GetActionList(std::string_view actions) {
 void ZhanqiMapManager::OnOrderReply(const core::Reply& reply) {
     if (reply.pstr.empty()) return;
     if (reply.actionstatus != kBattleStatus) {
-        if (!reply.pstr2.empty()) Attempt("reading the hero stories", [&] { stories_.UpdateZhanqipian(reply.pstr2); });
+        if (!reply.pstr2.empty()) Attempt("reading the hero stories", [&] { UpdateStories(reply.pstr2); });
         return GetActionList(reply.pstr);
     }
     player.OrderAccepted();
@@ -100,6 +100,13 @@ void ZhanqiMapManager::OnOrderReply(const core::Reply& reply) {
     game_.screens.DelayOpenZhandou(reply.pstr, reply.pstr2);
     GetActionList(reply.pstr3);
     game_.state.isdelayzd = true;
+}
+
+void ZhanqiMapManager::UpdateStories(std::string_view volumes) {
+    LogDebug("{}", volumes);
+    stories_.UpdateZhanqipian(volumes);
+    // A trace of the first hero story's second chapter, which the server may not have sent.
+    if (const auto chapter = stories_.GetZhanqiYXZZhang(1, 2)) LogDebug("xingji:{}", chapter->Stars());
 }
 
 void ZhanqiMapManager::ZhanqiActionParse() {

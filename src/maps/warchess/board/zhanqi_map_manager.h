@@ -54,6 +54,8 @@ private:
 
     // The queue.
     void OnOrderReply(const core::Reply& reply);
+    /// Takes the hero stories that came with a reply.
+    void UpdateStories(std::string_view volumes);
     void ZhanqiActionParse();
     void Rest();
     void Play(const ZhanqiAction& action);
