@@ -126,6 +126,11 @@ TEST(SingleTargetSkills, WorkOutEachHit) {
          [](Skirmish& s) { s.foe.jianghun = "伏羲", s.hero.hpnow = 900; },
          {kNo, 29},
          "ddmg3duan0 1 +6+1000++伏羲|d+1+1000++"},
+        // Struck down by its last blow, the actor still rises at the end of it.
+        {kBlow,
+         [](Skirmish& s) { s.foe.jianghun = "伏羲", s.hero.hpnow = 900, AdBugan(s.hero, 4, 0); },
+         {kNo, 29, kNo},
+         "ddmg1duan 1 +6+1000++伏羲|d+1+1000++; fuhuodanti 1 1+2000"},
         {kBlow,
          [](Skirmish& s) { s.Join(10, 8), AdTongxin(s.foe, 1); },
          {kNo},
