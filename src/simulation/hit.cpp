@@ -109,6 +109,8 @@ void Aoediaoxue(Unit& actor, const Units& victims, int damage, Answers& answers,
     answers.jiuzhupos = 0;
     std::vector<std::string> entries;
     for (Unit* victim : victims) {
+        // A unit listed for a share may have fallen since, and the fallen take no more blows.
+        if (!victim->IsAlive()) continue;
         Hit hit{.actor = actor,
                 .target = *victim,
                 .victim = *victim,

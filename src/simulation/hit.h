@@ -56,7 +56,7 @@ void AbsorbWithShields(Hit& hit);
 /// Lists the victim's teammates who will avenge it.
 void CallAvengers(Hit& hit);
 
-/// Deals the same damage to each unit, in one record. `canuseuh` lets the actor's damage souls apply.
+/// Deals the same damage to each unit that still stands, in one record. `canuseuh` lets the actor's damage souls apply.
 void Aoediaoxue(Unit& actor, const Units& victims, int damage, Answers& answers, bool canuseuh);
 
 }  // namespace kw::simulation

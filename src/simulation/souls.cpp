@@ -51,7 +51,8 @@ constexpr Rule<Hit> kDefenceSouls[] = {
      }},
     {"伏羲",
      [](Hit& hit) {
-         if (!hit.Roll(30)) return;
+         // An area blow goes on after one victim has struck the actor down; the fallen are not struck back.
+         if (!hit.actor.IsAlive() || !hit.Roll(30)) return;
          hit.reflected = hit.Total();
          hit.victimSoulFired = true;
          if (!hit.actor.DeHp(hit.reflected)) return;

@@ -97,6 +97,8 @@ void AtbeforeAction(Unit& actor) {
 }
 
 void BuffDeTime(Unit& unit) {
+    // A unit struck down by its own last blow keeps the mark by which it is to rise at the end of that blow.
+    if (!unit.IsAlive()) return;
     TickBuffs(unit, [](Buff& buff) {
         if (!buff.IsLasting() && !IsOneOf(buff.type, "援军", "guixin", "tongxin")) --buff.time;
     });

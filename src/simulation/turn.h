@@ -14,7 +14,7 @@ void RefreshUnits(Battlefield& field);
 void ZhenhuiheAtBeforeBuffDetime(Unit& unit);
 /// Before each action: heals over time, dispels and the record "atbefore".
 void AtbeforeAction(Unit& actor);
-/// The tick at the end of a turn.
+/// The tick at the end of a turn; a fallen unit has none.
 void BuffDeTime(Unit& unit);
 /// After the unit's own turn.
 void TrueTurnAfterAction(Unit& actor);

@@ -95,6 +95,13 @@ TEST_F(Engine, ADefeatLeavesTheMapAlone) {
     EXPECT_EQ(map.round, 30);
 }
 
+TEST_F(Engine, EndsAtOnceWhenOneSideIsMissing) {
+    const Zhandou battle(StartText({hero}), random, host);
+    EXPECT_EQ(battle.GetState(), Zhandou::State::Ended);
+    EXPECT_EQ(ActionsToString(host.played), "#gamestart#1#|||#1+0#0_0_1|#0$#end#1#500|100#1+0#vic#0");
+    EXPECT_EQ(battle.liangcao, 0);
+}
+
 TEST_F(Engine, GivesEachStartBonusOncePerSide) {
     const Zhandou battle(
         StartText({hero, StockUnit(1, 3, "", "幼麟"), StockUnit(2, 4, "", "幼麟", "", "识破+beidong++0+5++0"),

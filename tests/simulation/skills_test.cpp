@@ -126,6 +126,11 @@ TEST(SingleTargetSkills, WorkOutEachHit) {
          [](Skirmish& s) { s.foe.jianghun = "伏羲", s.hero.hpnow = 900; },
          {kNo, 29},
          "ddmg3duan0 1 +6+1000++伏羲|d+1+1000++"},
+        // Struck down by its last blow, the actor still rises at the end of it.
+        {kBlow,
+         [](Skirmish& s) { s.foe.jianghun = "伏羲", s.hero.hpnow = 900, AdBugan(s.hero, 4, 0); },
+         {kNo, 29, kNo},
+         "ddmg1duan 1 +6+1000++伏羲|d+1+1000++; fuhuodanti 1 1+2000"},
         {kBlow,
          [](Skirmish& s) { s.Join(10, 8), AdTongxin(s.foe, 1); },
          {kNo},
@@ -163,6 +168,16 @@ TEST(AreaSkills, ChooseTheirVictims) {
          [](Skirmish& s) { s.foe.skill2 = Passive("奸雄", "", 30); },
          {kNo, 1, kNo},
          "bebuff 6; admg1duan 1 +6+1000++|+7+1000++"},
+        // The first blow struck back fells the actor, and a fallen actor is not struck back again.
+        {"斩+aoedmg+1duan+0+100++0",
+         [](Skirmish& s) { s.foe.jianghun = s.henchman.jianghun = "伏羲", s.hero.hpnow = 900; },
+         {kNo, 29, kNo},
+         "admg1duan 1 +6+1000++伏羲|d+1+1000++|+7+1000++"},
+        // The linked henchman falls to its own blow; its share of the foe's comes too late to strike it again.
+        {"斩+aoedmg+1duan+0+100++0",
+         [](Skirmish& s) { AdTongxin(s.foe, 1), AdBugan(s.henchman, 4, 0), s.henchman.hpnow = 1000; },
+         {kNo, kNo, kNo},
+         "admg1duan 1 +6+1000++|d+7+1000++; admg1duan 1; admg1duan 1 +6+1000++; fuhuodanti 7 7+2000"},
         // The only foe waits to rise again, so the battle goes on with nobody to draw.
         {"恶来+aoedmg+3duan+0+100++0",
          [](Skirmish& s) { Kill(s.henchman), AdBugan(s.foe, 4, 0), s.foe.hpnow = 1; },
