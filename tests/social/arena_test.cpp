@@ -201,6 +201,18 @@ TEST(Arena, ASparIsAcceptedOrRunsOut) {
     EXPECT_FALSE(client.IsShown("yaoqingqiecuointer"));
 }
 
+TEST(Arena, ASparWhoseRoomCannotBeReadStillRunsOut) {
+    auto client = Enter();
+    client.ExpectErrors();
+    client.Tap("OpenFriend");
+    client.Server().Always("yaoqingqiecuoing", Reply().Pstr("1_2"));
+    client.Tap("PlayerFrame");
+    client.Tap("yaoqingqiecuo");
+    client.Wait(21);
+    EXPECT_FALSE(client.IsShown("yaoqingqiecuointer"));
+    EXPECT_LE(std::ranges::count(client.Sent(), "yaoqingqiecuoing,"), 10) << "a bad room is asked for again at once";
+}
+
 TEST(Tuning, KeepsWithinItsBudgetsAndCountsTheSets) {
     constexpr int kAttack = 0, kCritical = 4, kHit = 6;
     core::Wujiang general;
