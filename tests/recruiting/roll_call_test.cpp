@@ -75,6 +75,10 @@ TEST(RollCall, NeverListsAnEarlierSpinsFragments) {
     client.Wait(2);
     EXPECT_TRUE(client.IsShown("dianjiangInter"));
     EXPECT_EQ(client.Count("DianjiangSuipianPref"), 0);
+    // A stop that is never answered ends the wheel once the channel gives up on it.
+    client.Wait(90);
+    EXPECT_FALSE(client.IsShown("dianjiangInter"));
+    EXPECT_TRUE(client.IsShown("Dianjiang"));
 }
 
 }  // namespace
