@@ -3,6 +3,8 @@
 #include "battle/battle.h"
 #include "city/city.h"
 #include "city/hub/hub.h"
+#include "core/shell/game.h"
+#include "core/shell/tutorial_port.h"
 #include "generals/generals.h"
 #include "generals/roster/roster.h"
 #include "maps/maps.h"
@@ -15,6 +17,8 @@
 #include "story/narration/narration.h"
 #include "story/scenes/kw_dia_and_choose_manager.h"
 #include "story/scenes/kw_zhujiemian_manager.h"
+#include "story/tutorials/catalogue.h"
+#include "story/tutorials/yindao_manager.h"
 
 namespace kw::story {
 
@@ -27,7 +31,15 @@ Story::Story(core::Game& game, generals::Generals& generals, maps::Maps& maps, c
       jumps(std::make_unique<GuideJumps>(game, generals, maps, campaigns, city)),
       guideTasks(std::make_unique<YindaoTaskManager>(game, *jumps)),
       notices(std::make_unique<TaskNotices>(game, city.hub->badges.yindaotasktanhao)),
-      departure(std::make_unique<YingxiongqichengManager>(game)) {}
+      departure(std::make_unique<YingxiongqichengManager>(game)),
+      tutorials(std::make_unique<YindaoManager>(
+          game, AllTutorials({game, generals, maps, campaigns, city, battle, *scenes, *guideTasks}))) {
+    core::TutorialPort& port = game.tutorial;
+    port.OpenYindao.Connect([this] { tutorials->OpenYindao(); });
+    port.CloseYindao.Connect([this] { tutorials->CloseYindao(); });
+    port.InitAyindao.Connect([this](std::string_view name) { tutorials->InitAyindao(name); });
+    port.TuoZhaiOverAction.Connect([this] { tutorials->TuoZhaiOverAction(); });
+}
 
 Story::~Story() = default;
 

@@ -38,6 +38,7 @@ class KWDiaAndChooseManager;
 class KWZhujiemianManager;
 class Narration;
 class TaskNotices;
+class YindaoManager;
 class YindaoTaskManager;
 class YingxiongqichengManager;
 
@@ -55,6 +56,7 @@ struct Story {
     const std::unique_ptr<YindaoTaskManager> guideTasks;  // story/guide/yindao_task_manager.h
     const std::unique_ptr<TaskNotices> notices;
     const std::unique_ptr<YingxiongqichengManager> departure;
+    const std::unique_ptr<YindaoManager> tutorials;  // story/tutorials/yindao_manager.h
 };
 
 }  // namespace kw::story

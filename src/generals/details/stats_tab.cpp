@@ -124,7 +124,7 @@ void StatsTab::ListenForReplies() {
     });
 }
 
-ui::Node& StatsTab::LevelUpButton() const { return levelUp_; }
+ui::RoundButton& StatsTab::LevelUpButton() const { return levelUp_; }
 
 void StatsTab::OnClickXiangxi() {
     if (screen_.IsCovered() || screen_.IsRecyclingMemory() || !screen_.RefreshSelectedGeneral()) return;

@@ -29,7 +29,7 @@ public:
     /// Raises him one level with stored experience.
     void WjLevelup();
 
-    ui::Node& LevelUpButton() const;
+    ui::RoundButton& LevelUpButton() const;
 
 private:
     void AddStageButtons(TrainingPage& training);

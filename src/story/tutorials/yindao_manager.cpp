@@ -1,0 +1,271 @@
+#include "story/tutorials/yindao_manager.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/log.h"
+#include "core/channel/kw_game_manager.h"
+#include "core/records/userziyuan.h"
+#include "core/shell/game.h"
+#include "core/shell/screens.h"
+#include "core/shell/signals.h"
+#include "core/shell/tips.h"
+#include "core/state/kw_manager.h"
+#include "ui/widgets.h"
+
+namespace kw::story {
+namespace {
+
+constexpr int kFirstLevelWithoutTutorials = 30;
+/// A control that stays away this long while no reply is awaited ends the tutorial: the mask would trap the player.
+constexpr float kPatienceSeconds = 2;
+/// The drag hand crosses in this time, then rests hidden for a second at the drop.
+constexpr float kSlideSeconds = 1.2f, kRestSeconds = 1;
+constexpr float kPointerMargin = 6, kHandSide = 40;
+constexpr Colour kMask{0, 0, 0, 0.3f};
+
+ui::Pressable& AddPointer(ui::Node& overlay, std::string name, Colour ring) {
+    auto& pointer = overlay.Add<ui::Pressable>(std::move(name)).Hidden();
+    pointer.Add<ui::Sprite>("rim", "skin/rim").Fill().Tinted(ring);
+    pointer.Add<ui::Sprite>("finger", "icon/pointer").Size(kHandSide).At(ui::Anchor::BottomRight, 12, 18);
+    return pointer;
+}
+
+bool IsOnScreen(ui::Pressable* control) { return control && control->IsShown() && !control->Bounds().Empty(); }
+
+}  // namespace
+
+YindaoManager::YindaoManager(core::Game& game, std::vector<Tutorial> catalogue)
+    : overlay(game.screens.yindao),
+      zhedang1(overlay.Add<ui::Pressable>("zhedang1").Fill().Background(kMask)),
+      dialogueframe(overlay.Add<ui::Column>("dialogueframe").Dock(ui::Anchor::Bottom, -ui::theme::kMargin)),
+      dialogueLabel(dialogueframe.Add<ui::Label>("dialogueLabel").LinePitch(25)),
+      zhanqimovedescg2(overlay.Add<ui::Column>("zhanqimovedescg2").At(ui::Anchor::Bottom, 0, -170)),
+      zhanqimovedescl2(zhanqimovedescg2.Add<ui::Label>("zhanqimovedescl2", ui::kStrong).Accent()),
+      descpanel(overlay.Add<ui::Column>("descpanel").At(ui::Anchor::Centre)),
+      desclabel(descpanel.Add<ui::Label>("desclabel").LinePitch(25)),
+      zbqianghuajhyindaobtn(AddPointer(overlay, "zbqianghuajhyindaobtn", ui::theme::kGold)),
+      zhanqiyindaobtn(AddPointer(overlay, "zhanqiyindaobtn", ui::theme::kGoldLight)),
+      tuozhuai(overlay.Add<ui::Sprite>("tuozhuai", "icon/pointer").Size(kHandSide).Hidden()),
+      game_(game),
+      catalogue_(std::move(catalogue)) {
+    zhedang1.OnTap([this] { OnTapAnywhere(); });
+    dialogueframe.Skin("skin/popup").Padding(18).Hidden();
+    dialogueframe.Add<ui::Sprite>("more", "icon/down").Size(16).Tinted(ui::theme::kGold).At(ui::Anchor::Bottom, 0, -8);
+    zhanqimovedescg2.Skin("skin/popup").Padding(16, 10).Hidden();
+    descpanel.Width(ui::theme::kPopupWidth).Skin("skin/parchment").OnParchment().Padding(22).Hidden();
+    descpanel.Add<ui::Label>("", "点击任意处继续").Muted().Aligned(ui::Align::Centre);
+    for (ui::Pressable* pointer : {&zbqianghuajhyindaobtn, &zhanqiyindaobtn})
+        pointer->OnTap([this] { OnClickPointer(); });
+    overlay.EachFrame([this](float seconds) { Frame(seconds); });
+    game.signals.centreBannerFaded.Connect([this] {
+        if (phase_ == Phase::Opening && running_ && running_->opening == Opening::Banner && overlay.IsShown())
+            BeginSteps();
+    });
+}
+
+void YindaoManager::OpenYindao() {
+    if (game_.state.userziyuan->lv < kFirstLevelWithoutTutorials) overlay.Show();
+}
+
+void YindaoManager::CloseYindao() {
+    overlay.Hide();
+    phase_ = Phase::Idle;
+}
+
+void YindaoManager::InitAyindao(std::string_view name) {
+    if (game_.state.userziyuan->lv >= kFirstLevelWithoutTutorials) return;
+    const auto found = std::ranges::find(catalogue_, name, &Tutorial::name);
+    if (found == catalogue_.end()) return Quit(name);
+    running_ = &*found;
+    stepindex = 0;
+    absentSeconds_ = 0;
+    for (ui::Node* element : std::initializer_list<ui::Node*>{&dialogueframe, &zhanqimovedescg2, &descpanel,
+                                                              &zbqianghuajhyindaobtn, &zhanqiyindaobtn, &tuozhuai})
+        element->Hide();
+    switch (running_->opening) {
+        case Opening::Pointer: return BeginSteps();
+        case Opening::Dialogue: return ShowLines(running_->intro, Phase::Opening);
+        case Opening::Banner:
+            phase_ = Phase::Opening;
+            return game_.tips.CenterShow2(running_->intro.empty() ? "" : running_->intro.front());
+        case Opening::Panel:
+            phase_ = Phase::Opening;
+            desclabel.SetText(running_->intro.empty() ? "" : running_->intro.front());
+            descpanel.Show();
+            return;
+    }
+}
+
+void YindaoManager::TuoZhaiOverAction() {
+    const TutorialStep* step = Step();
+    if (phase_ != Phase::Pointing || !step || !step->dropOn) return;
+    tuozhuai.Hide();
+    ++stepindex;
+    if (step->then) step->then();
+    stepindex > static_cast<int>(running_->steps.size()) ? AfterSteps() : PointAtStep();
+}
+
+ui::Pressable* YindaoManager::Target() const {
+    const TutorialStep* step = Step();
+    return step && step->control ? step->control() : nullptr;
+}
+
+const TutorialStep* YindaoManager::Step() const {
+    if (!running_ || stepindex < 1 || stepindex > static_cast<int>(running_->steps.size())) return nullptr;
+    return &running_->steps[static_cast<std::size_t>(stepindex - 1)];
+}
+
+ui::Pressable& YindaoManager::PointerOf(const Tutorial& tutorial) {
+    return tutorial.pointer == Pointer::Board ? zhanqiyindaobtn : zbqianghuajhyindaobtn;
+}
+
+void YindaoManager::OnTapAnywhere() {
+    switch (phase_) {
+        case Phase::Opening:
+            if (running_->opening == Opening::Dialogue) {
+                ++dialogueindex;
+                ShowDialogue();
+            } else if (running_->opening == Opening::Panel) {
+                descpanel.Hide();
+                BeginSteps();
+            }
+            return;
+        case Phase::Closing: ++dialogueindex; return ShowDialogue();
+        case Phase::Paging:
+            ++dialogueindex;
+            if (dialogueindex < static_cast<int>(dialogues.size()))
+                return desclabel.SetText(dialogues[static_cast<std::size_t>(dialogueindex)]);
+            descpanel.Hide();
+            return Finish();
+        case Phase::Idle:
+        case Phase::Pointing: return;
+    }
+}
+
+void YindaoManager::OnClickPointer() {
+    const TutorialStep* step = Step();
+    if (phase_ != Phase::Pointing || !step || step->dropOn) return;
+    ui::Pressable* control = step->control ? step->control() : nullptr;
+    if (!IsOnScreen(control)) return;
+    const Tutorial* tutorial = running_;
+    const int pressed = stepindex++;
+    PointerOf(*tutorial).Hide();
+    zhanqimovedescg2.Hide();
+    control->Tap();
+    if (step->then) step->then();
+    // The tap may have closed the overlay or started another tutorial.
+    if (running_ != tutorial || stepindex != pressed + 1 || phase_ != Phase::Pointing) return;
+    stepindex > static_cast<int>(tutorial->steps.size()) ? AfterSteps() : PointAtStep();
+}
+
+void YindaoManager::BeginSteps() {
+    stepindex = 1;
+    running_->steps.empty() ? AfterSteps() : PointAtStep();
+}
+
+void YindaoManager::PointAtStep() {
+    phase_ = Phase::Pointing;
+    absentSeconds_ = 0;
+    const TutorialStep& step = *Step();
+    zhanqimovedescg2.SetShown(!step.hint.empty());
+    zhanqimovedescl2.SetText(step.hint);
+    constexpr ui::Anchor kAnchors[] = {ui::Anchor::Top, ui::Anchor::Centre, ui::Anchor::Bottom};
+    constexpr float kOffsets[] = {96, -40, -170};
+    const auto at = static_cast<std::size_t>(step.at);
+    zhanqimovedescg2.At(kAnchors[at], 0, kOffsets[at]);
+    tzProgress_ = 0;
+    tzTimer = 0;
+}
+
+void YindaoManager::AfterSteps() {
+    if (!running_->closing.empty()) return ShowLines(running_->closing, Phase::Closing);
+    if (!running_->panels.empty()) {
+        phase_ = Phase::Paging;
+        dialogues = running_->panels;
+        dialogueindex = 0;
+        desclabel.SetText(dialogues.front());
+        descpanel.Show();
+        return;
+    }
+    Finish();
+}
+
+void YindaoManager::ShowLines(std::vector<std::string_view> lines, Phase phase) {
+    phase_ = phase;
+    dialogues = std::move(lines);
+    dialogueindex = 0;
+    dialogueframe.Show();
+    ShowDialogue();
+}
+
+void YindaoManager::ShowDialogue() {
+    if (dialogueindex < static_cast<int>(dialogues.size()))
+        return dialogueLabel.SetText(dialogues[static_cast<std::size_t>(dialogueindex)]);
+    dialogueframe.Hide();
+    if (phase_ == Phase::Opening) return BeginSteps();
+    if (!running_->panels.empty()) {
+        phase_ = Phase::Paging;
+        dialogues = running_->panels;
+        dialogueindex = 0;
+        desclabel.SetText(dialogues.front());
+        descpanel.Show();
+        return;
+    }
+    Finish();
+}
+
+void YindaoManager::Finish() {
+    const std::string_view completion = running_->completion;
+    zbqianghuajhyindaobtn.Hide();
+    zhanqiyindaobtn.Hide();
+    zhanqimovedescg2.Hide();
+    tuozhuai.Hide();
+    CloseYindao();
+    if (!completion.empty()) game_.channel.SendWhenOpen(completion);
+}
+
+void YindaoManager::Quit(std::string_view why) {
+    LogInfo("The tutorial stops: {}", why);
+    CloseYindao();
+}
+
+void YindaoManager::Frame(float seconds) {
+    const TutorialStep* step = Step();
+    if (phase_ != Phase::Pointing || !step) return;
+    ui::Pressable* control = Target();
+    ui::Pressable* drop = step->dropOn ? step->dropOn() : nullptr;
+    const bool present = IsOnScreen(control) && (!step->dropOn || IsOnScreen(drop));
+    ui::Pressable& pointer = PointerOf(*running_);
+    if (!present) {
+        pointer.Hide();
+        tuozhuai.Hide();
+        absentSeconds_ = game_.channel.isSending ? 0 : absentSeconds_ + seconds;
+        if (absentSeconds_ >= kPatienceSeconds) Quit(std::string(running_->name) + ": its control is missing");
+        return;
+    }
+    absentSeconds_ = 0;
+    if (step->dropOn) return Slide(seconds);
+    const ui::Rect bounds = control->Bounds();
+    const ui::Point topLeft = overlay.ToLocal(bounds.Origin());
+    pointer.Size(bounds.width + 2 * kPointerMargin, bounds.height + 2 * kPointerMargin);
+    pointer.PlaceAt({topLeft.x + bounds.width / 2, topLeft.y + bounds.height / 2});
+    pointer.Show();
+}
+
+void YindaoManager::Slide(float seconds) {
+    const ui::Point from = overlay.ToLocal(Target()->Bounds().Centre());
+    const ui::Point to = overlay.ToLocal(Step()->dropOn()->Bounds().Centre());
+    if (tzProgress_ >= 1) {
+        tuozhuai.Hide();
+        tzTimer += seconds;
+        if (tzTimer < kRestSeconds) return;
+        tzTimer = 0;
+        tzProgress_ = 0;
+    }
+    tzProgress_ = std::min(1.f, tzProgress_ + seconds / kSlideSeconds);
+    tuozhuai.PlaceAt({from.x + (to.x - from.x) * tzProgress_, from.y + (to.y - from.y) * tzProgress_});
+    tuozhuai.Show();
+}
+
+}  // namespace kw::story
