@@ -191,6 +191,20 @@ TEST(BattleField, TurnsRoundForTheSecondPlayer) {
     EXPECT_THAT(places, ElementsAre(std::pair{1, true}, std::pair{7, false}));
 }
 
+TEST(BattleField, AUnitWithoutTroopsHasAnEmptyBarAndNoLoss) {
+    auto client = Enter();
+    OpenBattle(client, "1_pvezhanyi_" + Join(Texts{Unit(1, 1, "normal", 0), Unit(10, 6)}, "_"),
+               "#huifudanti#1#1+50##$#admg1duan#6#血量变化+1+减+20##");
+    client.WaitUntil([&] { return Screen(client).playhead.zdactionList.empty() && !Screen(client).field.IsBusy(); }, 5);
+    const battle::Figure& figure = *Screen(client).field.GetZDWJMByPoscode(1);
+    EXPECT_EQ(figure.zdwj.hpnow, 0);
+    EXPECT_EQ(figure.TroopBar(), 0);
+    client.Tap("qbbtn");
+    client.Tap("qingbaolook");
+    EXPECT_EQ(client.Text("wujiangName"), "将1");
+    EXPECT_EQ(client.Text("zhesun"), "0%");
+}
+
 TEST(BattleField, SoundsEachBlowByItsWeight) {
     auto client = Enter();
     for (const auto& [entry, sound] : {std::pair{"减+8", "格挡"}, {"减+120", "轻砍后半"}, {"暴击+120", "重砍后半"}}) {
