@@ -28,6 +28,8 @@ TEST(Betting, PlacesABetOnTheChosenTeam) {
     auto client = Enter();
     OpenBetting(client);
     EXPECT_EQ(client.Text("shengdian"), "7/8");
+    EXPECT_EQ(client.Text("goldteam1"), "4860000");
+    EXPECT_EQ(client.Text("goldteam2"), "3720000");
     client.Sent();
     client.Tap("YazhuSure");
     EXPECT_TRUE(client.Shows("请选择要预测的队伍"));

@@ -39,6 +39,15 @@ TEST(Events, ClaimsARechargeRewardAndCountsBothRecharges) {
     EXPECT_EQ(client.Count("ChongzhihuikuiPref"), 1);
 }
 
+TEST(Events, AClaimAnsweredBeforeAnyPageIsOpenOnlyTellsItsText) {
+    auto client = Enter();
+    client.Tap("Huodong");
+    client.Send("chongzhihuikuiget", "10002");
+    EXPECT_TRUE(client.Shows("领取成功"));
+    EXPECT_EQ(client.Text("huodongname"), "");
+    EXPECT_EQ(client.Count("ChongzhihuikuiPref"), 0);
+}
+
 TEST(Events, SignInMarksTheDaysGiven) {
     auto client = Enter();
     client.Server().Once("openqiandao", Reply().Pstr("1").Pstr(2, "将印x2_坏_宝石x50"));
