@@ -83,6 +83,17 @@ TEST(ProtoObjects, CarryEachTypeInItsOwnField) {
     }
 }
 
+// A number of a type without a field of its own is refused, rather than carried in the field of a wider one.
+template <class Value>
+constexpr bool kTakes = std::is_constructible_v<ProtoObject, Value>&& requires(ProtoObject object, Value value) {
+    object.SetValue(value);
+};
+static_assert(kTakes<int> && kTakes<const char*> && kTakes<std::string&> && kTakes<NetworkType> &&
+              kTakes<const ProtoObject::Any&>);
+static_assert(!kTakes<unsigned> && !kTakes<std::uint16_t> && !kTakes<std::int8_t> && !kTakes<std::uint64_t> &&
+              !kTakes<long double> && !kTakes<std::vector<int>>);
+static_assert(std::is_copy_constructible_v<ProtoObject> && std::is_constructible_v<ProtoObject, ProtoObject&>);
+
 TEST(ProtoObjects, KeepEarlierMembersAndPreferThemByType) {
     ProtoObject object(std::string("text"));
     object.SetValue(u'名');
