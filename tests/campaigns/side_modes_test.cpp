@@ -2,6 +2,7 @@
 
 #include "app/features.h"
 #include "campaigns/ladder/ladder_panel.h"
+#include "campaigns/stages/guanqia_desc_manager.h"
 #include "campaigns/storyline/storyline.h"
 #include "core/shell/game.h"
 #include "core/state/kw_manager.h"
@@ -183,6 +184,28 @@ TEST(Relics, DescribeTheirFloors) {
     EXPECT_EQ(client.Text("needlv"), "25");
     client.Tap("Chuzheng");
     EXPECT_THAT(Fight(client), StartsWith("chuzheng,jx3,3,"));
+}
+
+TEST(StageSheet, AVolumeOrChapterOutsideItsTableLeavesItsPlaceBlank) {
+    struct Case {
+        std::string kind;
+        int volume, chapter;
+        std::string pianL, zhangjiename, zhangjieIndex;
+    };
+    auto client = InMode("Zhuxian");
+    for (const auto& [kind, volume, chapter, pianL, name, index] :
+         {Case{"zhuxian", 2, 2, "董卓篇", "虎牢关", "第二章"}, Case{"zhuxian", 9, 2, "", "", "第二章"},
+          Case{"zhuxian", 2, 14, "董卓篇", "", ""}, Case{"zhuxian", 0, 0, "", "", ""},
+          Case{"jianghun", 2, 3, "上古之地", "娲皇宫", "第三层"}, Case{"jianghun", 5, 3, "上古之地", "", "第三层"},
+          Case{"jianghun", 1, 14, "上古之地", "火神殿", ""}}) {
+        client.Game().state.zhandoutype = kind;
+        client.Game().state.piannow = volume;
+        client.Features().campaigns.description->Open(chapter);
+        EXPECT_EQ(client.Text("pianL") + "|" + client.Text("zhangjiename") + "|" + client.Text("zhangjieIndex"),
+                  pianL + "|" + name + "|" + index)
+            << kind << volume << " " << chapter;
+        client.Features().campaigns.description->Back();
+    }
 }
 
 TEST(Relics, TheGuideReplaysALineUpAndABadReportLeavesAWayBack) {

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/text.h"
 #include "core/state/kw_manager.h"
 #include "support/conquest.h"
 #include "ui/widgets/bar.h"
@@ -160,6 +161,47 @@ TEST(ConquestSmallMap, MarksTheLatestHoldingsAndJumpsToTheChosenCell) {
     client.Tap("Qianwang");
     EXPECT_FALSE(client.IsShown("smap"));
     EXPECT_EQ(ConquestOf(client).window.GetCenterNodePos().Text(), "7,6");
+}
+
+TEST(ConquestBars, AMaximumOfZeroOrLessGivesAnEmptyBar) {
+    struct Case {
+        int have, most;
+        float share;
+    };
+    const std::vector<Case> cases{{5, 0, 0}, {0, 0, 0}, {5, -10, 0}, {5, 10, 0.5f}, {20, 10, 1}};
+    std::vector<std::string> generals, achievements;
+    for (const auto& [have, most, share] : cases) {
+        generals.push_back(fmt::format("将,{},{},40,剑", have, most));
+        achievements.push_back(fmt::format("{},占地,,1,,{},{}", achievements.size() + 1, have, most));
+    }
+    auto client = OnMap();
+    const auto share = [&](std::string_view bar, std::size_t index) {
+        return static_cast<ui::ProgressBar&>(client.Find(fmt::format("{}#{}", bar, index))).Value();
+    };
+    client.Server().Once("getshangluoachieve", Reply().Pstr("甲,乙,3,10,丙,丁,5,8").Pstr(2, Join(achievements, "|")));
+    client.Tap("OnClickTask");
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        EXPECT_FLOAT_EQ(share("jindubar", index), cases[index].share) << cases[index].have << "/" << cases[index].most;
+    }
+    client.Tap("CloseAchieve");
+    TapNode(client, kHome);
+    client.Server().Once("getshangluonodeqingbao",
+                         Reply().Pstr("48,52,6,银矿,普通领地,,银,9,枪符,0,0,77|" + Join(generals, "=")));
+    client.Tap("Qingbao");
+    for (std::size_t index = 0; index < cases.size(); ++index) {
+        EXPECT_FLOAT_EQ(share("hpbars", index), cases[index].share) << cases[index].have << "/" << cases[index].most;
+    }
+}
+
+TEST(ConquestSmallMap, MarksOnlyTheCellsOfTheMap) {
+    auto client = OnMap();
+    for (const auto& [record, marked] :
+         {std::pair{"0_0_s", 1}, {"99_99_k", 1}, {"100_4_o", 0}, {"4_100_s", 0}, {"-1_4_s", 0}, {"4_-1_k", 0}}) {
+        client.Server().Once("opensmap", Reply().Pstr(record));
+        client.Tap("OpenSmap");
+        EXPECT_EQ(client.Count("smapguishupref"), marked) << record;
+        client.Tap("CloseSmap");
+    }
 }
 
 TEST(ConquestMap, AJumpFromTheMeritRankingDropsTheChoice) {

@@ -3,6 +3,7 @@
 #include "maps/warchess/rules/server_xunlu.h"
 #include "maps/warchess/rules/xunlu_manager.h"
 #include "maps/warchess/rules/zhanqi.h"
+#include "support/log_text.h"
 #include "support/war_chess_boards.h"
 
 namespace kw::maps {
@@ -71,7 +72,9 @@ TEST(WarChessSearch, PassesFriendsButNotEnemies) {
     const Reach reach = search.ShowCanmove(map.Army(1));
     EXPECT_EQ(Places(reach.movable), "30 50");
     EXPECT_EQ(Places(reach.attackable), "20 40 60");
+    const test::LogText log;
     EXPECT_EQ(Places(search.GetMovePath(map.At({6, 0}), map.Army(1))), "50");
+    EXPECT_EQ(log.Text(), "allset\n6,0\n5,0\n4,0\n");
     EXPECT_EQ(Places(search.GetMovePath(map.At({3, 0}), map.Army(1))), "");
 }
 
@@ -112,37 +115,64 @@ TEST(WarChessAnswers, FollowTheSixStances) {
     }
 }
 
-TEST(LocalWarChess, PlaysTurnAfterTurnWithTheClientsAnswers) {
-    std::deque<ZhanqiAction> actions;
-    Zhanqi rules("1|11.19|12|20|平原|2.2_山地",
-                 ArmiesText({{1, 1, 1, 1},
-                             {2, 1, 8, 10, "枪", 3, 1, "冲锋"},
-                             {3, 4, 2, 10, "枪", 3, 1, "范围进攻"},
-                             {4, 9, 9, 2},
-                             {5, 9, 11, 10, "枪", 3, 1, "观望"}}),
-                 [&](const std::string& list) {
-                     for (const std::string_view text : Fields(list, '$')) actions.emplace_back(text);
-                 });
-    const ZhanqiMap shown(actions.front().content);
-    EXPECT_EQ(std::pair(shown.cx, shown.cy), std::pair(9, 14));
-    actions.clear();
+/// Local rules on a 12 × 20 plain, with the client's answers to their requests played back at once.
+class LocalRules {
+public:
+    explicit LocalRules(const std::vector<TestArmy>& armies)
+        : rules("1|11.19|12|20|平原|2.2_山地", ArmiesText(armies), [this](const std::string& list) {
+              for (const std::string_view text : Fields(list, '$')) actions.emplace_back(text);
+          }) {}
 
-    const auto play = [&](const std::string& order) {
-        std::vector<std::string> types;
+    /// What the rules emit for a player's order, each action marked with its army or, for a new turn, its side.
+    std::string Play(const std::string& order) {
+        std::vector<std::string> played;
         for (rules.receiveMsgFromPlayer("word," + order); !actions.empty(); actions.pop_front()) {
-            types.push_back(actions.front().type);
-            if (!IsComputerRequest(types.back())) continue;
-            rules.receiveMsgFromPlayer("word," + AnswerComputerRequest(actions.front()));
+            const ZhanqiAction& action = actions.front();
+            const Fields content(action.content, '*');
+            const std::string mark = action.type == "statuschange" ? std::to_string(action.id)
+                                     : action.type == "move"       ? content.Text(2)
+                                                                   : content.Text(0);
+            played.push_back(fmt::format("{}{}", action.type, mark));
+            if (IsComputerRequest(action.type)) rules.receiveMsgFromPlayer("word," + AnswerComputerRequest(action));
         }
-        return Join(types, " ");
-    };
-    const std::string computer = "statuschange chongfeng move daiji fanweiattack move daiji daiji statuschange";
-    EXPECT_EQ(play("move,1,5,1"), "");
-    EXPECT_EQ(play("fanweiattack,1,7,1"), "");
-    EXPECT_EQ(play("playermoveanddaiji,2,1,1"), "daiji " + computer);
-    EXPECT_EQ(play("moveandattack,1,2,0,3"), computer);
+        return Join(played, " ");
+    }
+
+    std::deque<ZhanqiAction> actions;
+    Zhanqi rules;
+};
+
+TEST(LocalWarChess, PlaysTurnAfterTurnWithTheClientsAnswers) {
+    LocalRules local(
+        {{1, 1, 1, 1}, {2, 1, 8, 10, "枪", 3, 1, "冲锋"}, {3, 4, 2, 10, "枪", 3, 1, "范围进攻"}, {4, 9, 9, 2}});
+    Zhanqi& rules = local.rules;
+    const ZhanqiMap shown(local.actions.front().content);
+    EXPECT_EQ(std::pair(shown.cx, shown.cy), std::pair(9, 14));
+    EXPECT_EQ(local.actions.back().id, 1);
+    local.actions.clear();
+
+    EXPECT_EQ(local.Play("move,1,5,1"), "");
+    EXPECT_EQ(local.Play("fanweiattack,1,7,1"), "");
+    // The ranged attacker only walks to its answer; the allied guard waits in the same computer turn.
+    EXPECT_EQ(local.Play("playermoveanddaiji,2,1,1"),
+              "daiji1 statuschange2 chongfeng2 move2 daiji2 fanweiattack3 move3 daiji4 statuschange1");
+    // It asks afresh in the next turn.
+    EXPECT_EQ(local.Play("moveandattack,1,2,0,3"),
+              "statuschange2 chongfeng2 move2 daiji2 fanweiattack3 move3 daiji4 statuschange1");
     EXPECT_EQ(rules.map.Army(1).pos, (GridPos{2, 0}));
+    // A charge that attacks leaves the others their turn.
+    EXPECT_EQ(local.Play("playermoveanddaiji,2,0,1"),
+              "daiji1 statuschange2 chongfeng2 move2 daiji2 fanweiattack3 move3 daiji4 statuschange1");
+    EXPECT_EQ(rules.map.Army(2).pos, (GridPos{2, 1}));
     EXPECT_EQ(rules.SendMsgToPlayer(), "");
+}
+
+TEST(LocalWarChess, AnArmyOfAnUnknownStanceHoldsTheComputerTurnWithinItsChecks) {
+    LocalRules local({{1, 1, 1, 1}, {2, 9, 11, 10, "枪", 3, 1, "观望"}, {3, 9, 9, 10}});
+    local.actions.clear();
+    EXPECT_EQ(local.Play("playermoveanddaiji,1,2,1"), "daiji1 statuschange2 daiji3");
+    EXPECT_EQ(local.Play("playermoveanddaiji,1,3,1"), "");
+    EXPECT_TRUE(local.rules.map.Army(2).iscanaction);
 }
 
 }  // namespace

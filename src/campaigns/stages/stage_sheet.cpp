@@ -55,7 +55,9 @@ void StageSheet::Chuzheng() { game_.screens.ZhuxianChuzhan(); }
 void StageSheet::ShowStage(std::string_view sky, std::string_view figure, std::string_view unit) {
     scene_.SetSkin(ui::picture::Stage(sky));
     foe_.SetPicture(figure.empty() ? "" : ui::picture::Figure(figure));
-    zhangjieIndex.SetText(fmt::format("第{}{}", GetSTr(game_.state.zhangjienow), unit));
+    // A chapter or floor beyond the numerals has no place to name.
+    const std::string_view ordinal = GetSTr(game_.state.zhangjienow);
+    zhangjieIndex.SetText(ordinal.empty() ? "" : fmt::format("第{}{}", ordinal, unit));
 }
 
 void StageSheet::ShowChapter() {

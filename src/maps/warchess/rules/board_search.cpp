@@ -3,6 +3,7 @@
 #include <deque>
 #include <ranges>
 
+#include "base/log.h"
 #include "base/lookup.h"
 
 namespace kw::maps {
@@ -34,6 +35,7 @@ Cells ParentChain(ZhanqiNode& cell, std::size_t most) {
 }
 
 void BoardSearch::AllReset() {
+    if (tells_) LogDebug("allset");
     for (ZhanqiNode& node : map.nodes) {
         node.G = node.H = node.A = 0;
         node.fatherNode = nullptr;
@@ -96,7 +98,13 @@ Cells BoardSearch::GetMovePath(ZhanqiNode& target, const ZhanqiArmy& army) {
     SearchToward(target, army);
     if (!target.fatherNode) return {};
     Cells path;
-    for (const Cells chain = ParentChain(target, kLongestPath); ZhanqiNode * cell : chain | std::views::reverse) {
+    const Cells chain = ParentChain(target, kLongestPath);
+    if (tells_) {
+        for (const ZhanqiNode* cell : chain) {
+            if (cell != army.node) LogDebug("{},{}", cell->pos.x, cell->pos.y);
+        }
+    }
+    for (ZhanqiNode* cell : chain | std::views::reverse) {
         if (cell->G > army.GetMove()) break;
         if (!IsTheNodeHasArmy(*cell)) path.push_back(cell);
     }

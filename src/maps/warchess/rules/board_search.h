@@ -12,7 +12,8 @@ using Cells = std::vector<ZhanqiNode*>;
 /// and parent links in the cells. The server acts on the results, so the order in which ties break is fixed.
 class BoardSearch {
 public:
-    explicit BoardSearch(ZhanqiMap& board) : map(board) {}
+    /// A search that tells its resets and the ways it finds writes them to the debug log.
+    explicit BoardSearch(ZhanqiMap& board, bool tells = false) : map(board), tells_(tells) {}
 
     void AllReset();
     bool IsTheNodeHasArmy(const ZhanqiNode& node) const;
@@ -29,6 +30,8 @@ protected:
     Cells AttackCells(const ZhanqiArmy& army, const ZhanqiArmy& enemy) const;
 
 private:
+    bool tells_;
+
     void SearchToward(const ZhanqiNode& target, const ZhanqiArmy& army);
 };
 

@@ -15,7 +15,7 @@ struct Reach {
 /// The path search (xunlu) of the board on the screen.
 class XunluManager : public BoardSearch {
 public:
-    using BoardSearch::BoardSearch;
+    explicit XunluManager(ZhanqiMap& board) : BoardSearch(board, true) {}
 
     Reach ShowCanmove(const ZhanqiArmy& army);
     /// After `ShowCanmove`: the cell nearest to `nownode` from which the army can strike the enemy, or null.

@@ -1,5 +1,7 @@
 #include "maps/warchess/rules/zhanqi.h"
 
+#include <algorithm>
+
 #include "base/log.h"
 #include "base/lookup.h"
 #include "base/text.h"
@@ -15,14 +17,20 @@ constexpr std::string_view kSampleArmies =
     "100_";
 
 constexpr int kPlayerTurn = 1, kComputerTurn = 2;
+/// A run of the rules ends after that many turn checks, even when no army asks and no turn begins.
+constexpr int kMostTurnChecks = 200;
 
-/// The stances that leave their decision to the client.
+/// The stances that leave their decision to the client. When the answer is an attack, a charging army's token turns
+/// grey where it arrives; a ranged attacker's only walks there.
 struct Request {
     std::string_view aitype, type;
+    bool waitsOnArrival;
 };
-constexpr Request kRequests[] = {{"范围进攻", "fanweiattack"}, {"冲锋", "chongfeng"}};
+constexpr Request kRequests[] = {{"范围进攻", "fanweiattack", false}, {"冲锋", "chongfeng", true}};
 
-bool IsWaitingComputer(const ZhanqiArmy& army) { return army.teamcode > ZhanqiArmy::kPlayerSide && army.iscanaction; }
+bool IsWaitingComputer(const std::shared_ptr<ZhanqiArmy>& army) {
+    return army->teamcode > ZhanqiArmy::kPlayerSide && army->iscanaction;
+}
 
 }  // namespace
 
@@ -30,6 +38,7 @@ Zhanqi::Zhanqi(Receiver screen) : Zhanqi(kSampleBoard, kSampleArmies, std::move(
 
 Zhanqi::Zhanqi(std::string_view info, std::string_view armyinfo, Receiver screen) : screen_(std::move(screen)) {
     map.Generate(info);
+    LogDebug("buildarmy");
     map.BuildaZhanqiArmy(armyinfo);
     AddZhanqiAction({"initmap", map.ToStr()});
     AddZhanqiAction({"statuschange", "", kPlayerTurn});
@@ -42,7 +51,7 @@ void Zhanqi::receiveMsgFromPlayer(std::string_view command) {
     LogDebug("{}", command);
     isoverorneedplayer = false;
     Obey(Fields(command, ','));
-    CheckTurnOver();
+    for (int check = 0; check < kMostTurnChecks && !isoverorneedplayer; ++check) CheckTurnOver();
     if (!actionlist.empty()) screen_(SendMsgToPlayer());
 }
 
@@ -52,7 +61,11 @@ void Zhanqi::Obey(const Fields& command) {
 
     const std::string_view name = command.View(1);
     if (name == "move") March(army(4), cell(2));
-    if (name == "fanweiattack") March(currentarmy, cell(2));
+    if (name == "fanweiattack" && Advance(currentarmy, cell(2))) {
+        currentarmy->targetnode = currentarmy->node;
+        currentarmy->aistatus = AiStatus::goroad;
+        AiAction(*currentarmy);
+    }
     if (name == "moveandattack") Advance(army(2), cell(3));
     if (name == "playermoveanddaiji" && Advance(army(4), cell(2))) AddWait(*army(4));
 }
@@ -81,31 +94,59 @@ void Zhanqi::CheckTurnOver() {
         if (!IsPlayerAllCannotAction()) return;
         status = Status::aiaction;
         AddZhanqiAction({"statuschange", "", kComputerTurn});
+        RunComputerArmies();
+    } else if (!RunComputerArmies()) {
+        BeginPlayerTurn();
     }
+}
+
+bool Zhanqi::RunComputerArmies() {
+    bool anyActed = false;
     // One question at a time: an attack answer does not say which army it is for.
     for (const auto& army : map.armys) {
-        if (IsWaitingComputer(*army)) AiAction(*army);
-        if (isoverorneedplayer) return;
+        if (!IsWaitingComputer(army)) continue;
+        anyActed = true;
+        currentarmy = army.get();
+        AiAction(*army);
+        if (isoverorneedplayer) break;
     }
-    CheckAiAlAction();
+    return anyActed;
 }
 
 void Zhanqi::CheckAiAlAction() {
+    if (std::ranges::none_of(map.armys, IsWaitingComputer)) BeginPlayerTurn();
+}
+
+void Zhanqi::BeginPlayerTurn() {
     for (const auto& army : map.armys) army->iscanaction = true;
     currentarmy = nullptr;
     status = Status::waitzhanqicaozuo;
     AddZhanqiAction({"statuschange", "", kPlayerTurn});
+    isoverorneedplayer = true;
 }
 
 void Zhanqi::AiAction(ZhanqiArmy& army) {
-    if (const Request* request = FindRow(kRequests, &Request::aitype, army.aitype)) {
-        currentarmy = &army;
+    if (IsOneOf(army.aitype, "坚守", "坚守反击")) {
+        army.iscanaction = false;
+        AddWait(army);
+        return;
+    }
+    // Any other stance does nothing, and the army stays waiting to act.
+    const Request* request = FindRow(kRequests, &Request::aitype, army.aitype);
+    if (!request) return;
+    if (army.aistatus == AiStatus::findroad) {
         isoverorneedplayer = true;
         AddZhanqiAction({request->type, fmt::format("{}*{}", army.idcode, map.ToStr())});
         return;
     }
-    army.iscanaction = false;
-    if (IsOneOf(army.aitype, "坚守", "坚守反击")) AddWait(army);
+    army.ChangeNode(*army.targetnode);
+    AddZhanqiAction({"move", fmt::format("{}*{}*{}", army.pos.x, army.pos.y, army.idcode)});
+    // Each turn asks afresh: a stale answer would walk the army to the same cell again and again.
+    army.aistatus = AiStatus::findroad;
+    if (!request->waitsOnArrival) return;
+    AddWait(army);
+    // The other computer armies still act in this turn; the player's turn begins once none may.
+    CheckAiAlAction();
 }
 
 }  // namespace kw::maps

@@ -32,8 +32,13 @@ private:
     bool Advance(ZhanqiArmy* army, GridPos to);
     void March(ZhanqiArmy* army, GridPos to);
     void CheckTurnOver();
+    /// Lets each computer army that may act take its step, up to the first that asks the client; false when none
+    /// could act.
+    bool RunComputerArmies();
     bool IsPlayerAllCannotAction() const { return map.FirstAwaitingOrders() == nullptr; }
+    /// Begins the player's turn once no computer army may act.
     void CheckAiAlAction();
+    void BeginPlayerTurn();
     void AiAction(ZhanqiArmy& army);
     void AddZhanqiAction(ZhanqiAction action) { actionlist.push_back(std::move(action)); }
     void AddWait(const ZhanqiArmy& army);

@@ -48,6 +48,10 @@ struct ZhanqiTeam {
     std::string texiao;
 };
 
+/// Where a computer army that leaves its decision to the client stands with it: it must still ask where to go, or
+/// the client has answered and it goes there.
+enum class AiStatus { findroad, goroad };
+
 /// An army, with at least one team: "id|x|y|side|may act|profession|stance|special|team.team".
 struct ZhanqiArmy {
     static constexpr int kPlayerSide = 1, kFirstAllySide = 2, kFirstEnemySide = 10;
@@ -83,6 +87,11 @@ struct ZhanqiArmy {
     ZhanqiNode* node = nullptr;
     /// Null on a board that is not on the screen.
     ZhanqiArmyManager* manager = nullptr;
+
+    /// Kept by the local rules only.
+    AiStatus aistatus = AiStatus::findroad;
+    /// Where the client's answer sends it; null until the first answer.
+    ZhanqiNode* targetnode = nullptr;
 };
 
 }  // namespace kw::maps
