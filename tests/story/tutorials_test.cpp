@@ -5,8 +5,10 @@
 #include <vector>
 
 #include "app/features.h"
+#include "core/channel/kw_game_manager.h"
 #include "core/shell/tutorial_port.h"
 #include "story/tutorials/yindao_manager.h"
+#include "support/battles.h"
 #include "support/story_steps.h"
 #include "ui/widgets.h"
 
@@ -53,10 +55,25 @@ struct Case {
 
 void AtHub(Client&) {}
 void OnMainLine(Client& client) { client.Tap("OpenZhanqiZhuxian"); }
+void InBattle(Client& client) {
+    OpenBattle(client, "${battle_start_pvezhanyi}", "${battle_turn}");
+    client.WaitUntilShown("wujianginfoframe");
+    client.Wait(2);
+}
 
 TEST(Tutorials, EachLeadsThroughShownControlsToItsEnd) {
     const std::vector<Case> cases = {
         {"将魂说明引导", AtHub, 3},
+        {"装备强化将魂引导", AtHub, 24},
+        {"觉醒引导", AtHub, 11},
+        // The storyline opens only from level 30: the volume never shows, so the tutorial ends unfinished.
+        {"出征引导", AtHub, 2},
+        {"兵符招募引导", AtHub, 4},
+        {"战斗引导一", InBattle, 2},
+        {"进攻谋略引导", InBattle, 2},
+        {"防守谋略引导", InBattle, 2},
+        {"战斗引导二", InBattle, 0, "zhandouyindao2over,"},
+        {"战斗引导三", InBattle, 3, "zhandouyindao3over,"},
         {"初始十连引导", [](Client& client) { client.Tap("zhanqiyxqc"); }, 4},
         {"关羽引导", [](Client& client) { client.Tap("OpenKWzhujiemian"); }, 1},
         {"使用储备经验引导", OnMainLine, 4},
@@ -83,6 +100,47 @@ TEST(Tutorials, EachLeadsThroughShownControlsToItsEnd) {
         }
         EXPECT_THAT(client.Lint(), IsEmpty());
     }
+}
+
+TEST(Tutorials, OnlyPlayersBelowLevelThirtyGetThem) {
+    for (const auto& [level, shown] : {std::pair{29, true}, {30, false}}) {
+        auto client = Enter(Player().Level(level));
+        client.Game().tutorial.Start("将魂说明引导");
+        EXPECT_EQ(Engine(client).overlay.IsShown(), shown) << level;
+        EXPECT_EQ(Engine(client).Running() != nullptr, shown) << level;
+    }
+}
+
+TEST(Tutorials, AnUnknownNameOrAMissingControlLeavesThePlayerFree) {
+    auto client = Enter(Player().Level(25));
+    client.Game().tutorial.Start("无此引导");
+    EXPECT_FALSE(Engine(client).overlay.IsShown());
+
+    // The storyline refuses a player below level 30, so its volume never shows.
+    client.Game().tutorial.Start("出征引导");
+    for (int press = 0; press < 2; ++press) {
+        client.WaitUntilShown("zbqianghuajhyindaobtn", 5);
+        client.Tap("zbqianghuajhyindaobtn");
+    }
+    client.Wait(3);
+    EXPECT_FALSE(Engine(client).overlay.IsShown());
+    client.Tap("Fanhui");
+    EXPECT_TRUE(client.IsShown("wujiangbtn"));
+}
+
+TEST(Tutorials, TheCompletionWaitsForABusyGate) {
+    auto client = Enter(Player().Level(25));
+    client.Game().tutorial.Start("战斗引导二");
+    // Another command is in flight as the dialogue ends.
+    client.Game().channel.isSending = true;
+    client.Tap("zhedang1");
+    client.Tap("zhedang1");
+    EXPECT_FALSE(Engine(client).overlay.IsShown());
+    client.Wait(0.5);
+    EXPECT_THAT(client.Sent(), IsEmpty());
+    client.Game().channel.ReleaseGate();
+    client.Wait(0.5);
+    EXPECT_THAT(client.Sent(), Contains("zhandouyindao2over,"));
 }
 
 }  // namespace
