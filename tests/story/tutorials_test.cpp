@@ -10,15 +10,26 @@
 #include "story/tutorials/yindao_manager.h"
 #include "support/battles.h"
 #include "support/story_steps.h"
+#include "support/war_chess.h"
 #include "ui/widgets.h"
 
 namespace kw::test {
 namespace {
 
 using testing::Contains;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 story::YindaoManager& Engine(Client& client) { return *client.Features().story.tutorials; }
+
+/// The target that names this shown node.
+std::string TargetOf(Client& client, ui::Node& node) {
+    for (int index = 0; index < client.Count(node.Name()); ++index) {
+        const std::string target = node.Name() + "#" + std::to_string(index);
+        if (&client.Find(target) == &node) return target;
+    }
+    throw std::runtime_error(node.Name() + " is not shown");
+}
 
 /// Follows the tutorial to its end as a player would: reads on, and presses the pointer where it sits. Gives the
 /// number of pointer presses.
@@ -28,6 +39,13 @@ int FollowToTheEnd(Client& client) {
     for (int turn = 0; turn < 60 && engine.overlay.IsShown(); ++turn) {
         if (engine.dialogueframe.IsShown() || engine.descpanel.IsShown()) {
             client.Tap("zhedang1");
+            continue;
+        }
+        if (engine.DropTarget()) {
+            client.WaitUntil([&] { return client.IsShown("tuozhuai") || !engine.overlay.IsShown(); }, 10);
+            if (!engine.overlay.IsShown()) break;
+            client.DragTo(TargetOf(client, *engine.Target()), TargetOf(client, *engine.DropTarget()));
+            ++presses;
             continue;
         }
         const std::string pointer =
@@ -47,14 +65,26 @@ int FollowToTheEnd(Client& client) {
 
 struct Case {
     const char* name;
+    Player player;
     /// Brings the player to where the tutorial starts.
     std::function<void(Client&)> setUp;
     int presses;
-    const char* completion = "";
+    /// Part of a command that following the tutorial sends: its completion, or what its last press orders.
+    const char* sends = "";
 };
 
 void AtHub(Client&) {}
 void OnMainLine(Client& client) { client.Tap("OpenZhanqiZhuxian"); }
+void OnTheFirstBoard(Client& client) {
+    client.Features().maps.warChess->mainLine.OpenZhanqiZhuxian();
+    client.Tap("OnClickZhanqiZhuxianZhang");
+    client.Tap("chuzhanbtn");
+    PlayOn(client);
+}
+void AtTheThirdChapter(Client& client) {
+    client.Features().maps.warChess->mainLine.OpenZhanqiZhuxian();
+    client.Tap("OnClickZhanqiZhuxianZhang");
+}
 void InBattle(Client& client) {
     OpenBattle(client, "${battle_start_pvezhanyi}", "${battle_turn}");
     client.WaitUntilShown("wujianginfoframe");
@@ -62,41 +92,45 @@ void InBattle(Client& client) {
 }
 
 TEST(Tutorials, EachLeadsThroughShownControlsToItsEnd) {
+    const Player kLearner = Player().Level(25);
     const std::vector<Case> cases = {
-        {"将魂说明引导", AtHub, 3},
-        {"装备强化将魂引导", AtHub, 24},
-        {"觉醒引导", AtHub, 11},
+        {"将魂说明引导", kLearner, AtHub, 3},
+        {"装备强化将魂引导", kLearner, AtHub, 24},
+        {"觉醒引导", kLearner, AtHub, 11},
         // The storyline opens only from level 30: the volume never shows, so the tutorial ends unfinished.
-        {"出征引导", AtHub, 2},
-        {"兵符招募引导", AtHub, 4},
-        {"战斗引导一", InBattle, 2},
-        {"进攻谋略引导", InBattle, 2},
-        {"防守谋略引导", InBattle, 2},
-        {"战斗引导二", InBattle, 0, "zhandouyindao2over,"},
-        {"战斗引导三", InBattle, 3, "zhandouyindao3over,"},
-        {"初始十连引导", [](Client& client) { client.Tap("zhanqiyxqc"); }, 4},
-        {"关羽引导", [](Client& client) { client.Tap("OpenKWzhujiemian"); }, 1},
-        {"使用储备经验引导", OnMainLine, 4},
-        {"战棋版装备将魂引导", OnMainLine, 5},
-        {"战棋版招募引导", OnMainLine, 4},
-        {"战棋英雄传引导", OnMainLine, 3},
-        {"驻地玩法引导", OnMainLine, 2},
-        {"主角天赋引导", OnMainLine, 2},
-        {"神兽祠开启引导", AtHub, 2},
-        {"上古之地开启引导", OnMainLine, 3},
-        {"英雄启程开启引导", OnMainLine, 2},
+        {"出征引导", kLearner, AtHub, 2},
+        {"兵符招募引导", kLearner, AtHub, 4},
+        {"战斗引导一", kLearner, InBattle, 2},
+        {"进攻谋略引导", kLearner, InBattle, 2},
+        {"防守谋略引导", kLearner, InBattle, 2},
+        {"战斗引导二", kLearner, InBattle, 0, "zhandouyindao2over,"},
+        {"战斗引导三", kLearner, InBattle, 3, "zhandouyindao3over,"},
+        {"初始十连引导", kLearner, [](Client& client) { client.Tap("zhanqiyxqc"); }, 4},
+        {"关羽引导", kLearner, [](Client& client) { client.Tap("OpenKWzhujiemian"); }, 1},
+        {"使用储备经验引导", kLearner, OnMainLine, 4},
+        {"战棋版装备将魂引导", kLearner, OnMainLine, 5},
+        {"战棋版招募引导", kLearner, OnMainLine, 4},
+        {"战棋英雄传引导", kLearner, OnMainLine, 3},
+        {"驻地玩法引导", kLearner, OnMainLine, 2},
+        {"主角天赋引导", kLearner, OnMainLine, 2},
+        {"神兽祠开启引导", kLearner, AtHub, 2},
+        {"上古之地开启引导", kLearner, OnMainLine, 3},
+        {"英雄启程开启引导", kLearner, OnMainLine, 2},
+        {"战旗战斗引导一", Player::Guest().Name("少侠"), OnTheFirstBoard, 3, ",moveandattack,1,3,4,"},
+        {"战旗队伍职业更换一", Player().Level(25).Block("war_chess_counters", "进度,2"), AtTheThirdChapter, 2,
+         "enterzhanqimap,3,"},
     };
     for (const Case& tutorial : cases) {
         SCOPED_TRACE(tutorial.name);
-        auto client = Enter(Player().Level(25));
+        auto client = Enter(tutorial.player);
         tutorial.setUp(client);
         client.Sent();
         client.Game().tutorial.Start(tutorial.name);
         ASSERT_TRUE(Engine(client).overlay.IsShown());
         EXPECT_EQ(FollowToTheEnd(client), tutorial.presses);
         EXPECT_FALSE(Engine(client).overlay.IsShown());
-        if (*tutorial.completion) {
-            EXPECT_THAT(client.Sent(), Contains(tutorial.completion));
+        if (*tutorial.sends) {
+            EXPECT_THAT(client.Sent(), Contains(HasSubstr(tutorial.sends)));
         }
         EXPECT_THAT(client.Lint(), IsEmpty());
     }

@@ -46,8 +46,10 @@ struct TutorialFronts {
 std::vector<Tutorial> CityTutorials(const TutorialFronts& fronts);
 /// Those that announce a feature that the main line has unlocked, and lead to it.
 std::vector<Tutorial> UnlockTutorials(const TutorialFronts& fronts);
-/// Those of battles, their results, the line-up and the boards.
+/// Those of battles and their results.
 std::vector<Tutorial> BattleTutorials(const TutorialFronts& fronts);
+/// Those of the war-chess boards and their line-ups.
+std::vector<Tutorial> BoardTutorials(const TutorialFronts& fronts);
 
 /// Every tutorial.
 std::vector<Tutorial> AllTutorials(const TutorialFronts& fronts);

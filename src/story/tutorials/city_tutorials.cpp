@@ -148,7 +148,7 @@ std::vector<Tutorial> CityTutorials(const TutorialFronts& fronts) {
 
 std::vector<Tutorial> AllTutorials(const TutorialFronts& fronts) {
     std::vector<Tutorial> all;
-    for (auto part : {CityTutorials(fronts), UnlockTutorials(fronts), BattleTutorials(fronts)})
+    for (auto part : {CityTutorials(fronts), UnlockTutorials(fronts), BattleTutorials(fronts), BoardTutorials(fronts)})
         for (Tutorial& tutorial : part) all.push_back(std::move(tutorial));
     return all;
 }

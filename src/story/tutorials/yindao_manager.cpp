@@ -79,6 +79,8 @@ void YindaoManager::InitAyindao(std::string_view name) {
     if (found == catalogue_.end()) return Quit(name);
     running_ = &*found;
     stepindex = 0;
+    waittime = 0;
+    zhedang1.Show();
     absentSeconds_ = 0;
     for (ui::Node* element : std::initializer_list<ui::Node*>{&dialogueframe, &zhanqimovedescg2, &descpanel,
                                                               &zbqianghuajhyindaobtn, &zhanqiyindaobtn, &tuozhuai})
@@ -109,6 +111,11 @@ void YindaoManager::TuoZhaiOverAction() {
 ui::Pressable* YindaoManager::Target() const {
     const TutorialStep* step = Step();
     return step && step->control ? step->control() : nullptr;
+}
+
+ui::Pressable* YindaoManager::DropTarget() const {
+    const TutorialStep* step = Step();
+    return step && step->dropOn ? step->dropOn() : nullptr;
 }
 
 const TutorialStep* YindaoManager::Step() const {
@@ -154,6 +161,7 @@ void YindaoManager::OnClickPointer() {
     zhanqimovedescg2.Hide();
     control->Tap();
     if (step->then) step->then();
+    waittime = step->settleSeconds;
     // The tap may have closed the overlay or started another tutorial.
     if (running_ != tutorial || stepindex != pressed + 1 || phase_ != Phase::Pointing) return;
     stepindex > static_cast<int>(tutorial->steps.size()) ? AfterSteps() : PointAtStep();
@@ -168,6 +176,8 @@ void YindaoManager::PointAtStep() {
     phase_ = Phase::Pointing;
     absentSeconds_ = 0;
     const TutorialStep& step = *Step();
+    // A drag goes to the screen beneath.
+    zhedang1.SetShown(!step.dropOn);
     zhanqimovedescg2.SetShown(!step.hint.empty());
     zhanqimovedescl2.SetText(step.hint);
     constexpr ui::Anchor kAnchors[] = {ui::Anchor::Top, ui::Anchor::Centre, ui::Anchor::Bottom};
@@ -233,6 +243,10 @@ void YindaoManager::Quit(std::string_view why) {
 void YindaoManager::Frame(float seconds) {
     const TutorialStep* step = Step();
     if (phase_ != Phase::Pointing || !step) return;
+    if (waittime > 0) {
+        waittime -= seconds;
+        return;
+    }
     ui::Pressable* control = Target();
     ui::Pressable* drop = step->dropOn ? step->dropOn() : nullptr;
     const bool present = IsOnScreen(control) && (!step->dropOn || IsOnScreen(drop));

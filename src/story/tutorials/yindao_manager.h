@@ -34,6 +34,8 @@ public:
     int StepIndex() const { return stepindex; }
     /// The control that the pointer is to sit on, or null.
     ui::Pressable* Target() const;
+    /// Where a drag step asks for the control to be dropped, or null.
+    ui::Pressable* DropTarget() const;
     const std::vector<Tutorial>& Catalogue() const { return catalogue_; }
 
     ui::Node& overlay;
@@ -75,6 +77,8 @@ private:
     /// How long the step's control has been missing while no reply was awaited.
     float absentSeconds_ = 0;
     float tzProgress_ = 0, tzTimer = 0;
+    /// The pointer waits this long before it shows on the step's control.
+    float waittime = 0;
 };
 
 }  // namespace kw::story
