@@ -11,7 +11,8 @@ struct Game;
 }
 namespace kw::generals {
 struct Generals;
-}
+class ZhaomuManager;
+}  // namespace kw::generals
 namespace kw::maps {
 struct Maps;
 }
@@ -66,5 +67,8 @@ ControlOf RowOf(List& list, std::size_t index) {
         return index < rows.size() ? rows[index] : nullptr;
     };
 }
+
+/// The tab of recruiting's seal pool.
+ControlOf SealTab(generals::ZhaomuManager& recruiting);
 
 }  // namespace kw::story

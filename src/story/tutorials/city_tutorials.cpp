@@ -11,6 +11,7 @@
 #include "generals/generals.h"
 #include "generals/list/general_list.h"
 #include "generals/list/my_wujiang_pref.h"
+#include "generals/recruiting/pool_rules.h"
 #include "generals/recruiting/pool_views.h"
 #include "generals/recruiting/zhaomu_manager.h"
 #include "generals/roster/roster.h"
@@ -32,8 +33,6 @@
 namespace kw::story {
 namespace {
 
-/// The seal pool is the second tab of recruiting.
-constexpr std::size_t kSealPool = 1;
 /// A soul is strengthened this many times before it is equipped.
 constexpr int kStrengthenings = 6;
 
@@ -74,6 +73,15 @@ std::vector<TutorialStep> AwakeningSteps(city::KWGameMainTectShow& hub, generals
 }
 
 }  // namespace
+
+ControlOf SealTab(generals::ZhaomuManager& recruiting) {
+    return [&recruiting]() -> ui::Pressable* {
+        for (generals::KachiPref* tab : recruiting.kachigrid.Rows()) {
+            if (tab->Caption() == generals::kSealTab) return tab;
+        }
+        return nullptr;
+    };
+}
 
 std::vector<Tutorial> CityTutorials(const TutorialFronts& fronts) {
     city::KWGameMainTectShow& hub = fronts.city.hub->buttons;
@@ -126,7 +134,7 @@ std::vector<Tutorial> CityTutorials(const TutorialFronts& fronts) {
          .intro = {"第一次十连招募必定出现超稀有将领，让我们来试试吧。"},
          .steps = {{Fixed(fronts.guideTasks.yindaotaskInter.BackButton()), "点击返回，返回主界面"},
                    {Fixed(hub.zhaomubtn), "点击招募，进入招募界面"},
-                   {RowOf(recruiting.kachigrid, kSealPool), "使用将印，招募十个将领", HintAt::Middle},
+                   {SealTab(recruiting), "使用将印，招募十个将领", HintAt::Middle},
                    {Fixed(recruiting.newmain.draws.ten), "使用将印，招募十个将领", HintAt::Middle}},
          .pointer = Pointer::Board},
         {.name = "关羽引导",
