@@ -9,6 +9,7 @@
 #include "core/shell/tutorial_port.h"
 #include "story/tutorials/yindao_manager.h"
 #include "support/battles.h"
+#include "support/exploring.h"
 #include "support/story_steps.h"
 #include "support/war_chess.h"
 #include "ui/widgets.h"
@@ -85,6 +86,14 @@ void AtTheThirdChapter(Client& client) {
     client.Features().maps.warChess->mainLine.OpenZhanqiZhuxian();
     client.Tap("OnClickZhanqiZhuxianZhang");
 }
+/// Retreats from the map to a lost battle's result.
+void AtTheResultOfALoss(Client& client) {
+    LaunchMap(client);
+    client.Server().Once("chetui", sandbox::Reply().Status(1));
+    client.Tap("OnClickChetui");
+    client.Tap("Chetui");
+    client.WaitUntilShown("zhandouresult");
+}
 void InBattle(Client& client) {
     OpenBattle(client, "${battle_start_pvezhanyi}", "${battle_turn}");
     client.WaitUntilShown("wujianginfoframe");
@@ -116,6 +125,10 @@ TEST(Tutorials, EachLeadsThroughShownControlsToItsEnd) {
         {"神兽祠开启引导", kLearner, AtHub, 2},
         {"上古之地开启引导", kLearner, OnMainLine, 3},
         {"英雄启程开启引导", kLearner, OnMainLine, 2},
+        {"地图引导一", kLearner, LaunchMap, 1, "mapyindao1over,"},
+        {"藏宝图引导", kLearner, LaunchMap, 1},
+        {"战斗失败", kLearner, AtTheResultOfALoss, 1},
+        {"装备将魂引导", kLearner, AtTheResultOfALoss, 5, "equipjianghunyindaoover,"},
         {"战旗战斗引导一", Player::Guest().Name("少侠"), OnTheFirstBoard, 3, ",moveandattack,1,3,4,"},
         {"战旗队伍职业更换一", Player().Level(25).Block("war_chess_counters", "进度,2"), AtTheThirdChapter, 2,
          "enterzhanqimap,3,"},
