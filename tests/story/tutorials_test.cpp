@@ -12,6 +12,7 @@
 #include "support/exploring.h"
 #include "support/story_steps.h"
 #include "support/war_chess.h"
+#include "support/war_chess_boards.h"
 #include "ui/widgets.h"
 
 namespace kw::test {
@@ -82,13 +83,24 @@ void OnTheFirstBoard(Client& client) {
     client.Tap("chuzhanbtn");
     PlayOn(client);
 }
-void AtTheThirdChapter(Client& client) {
+/// At the player's first turn on a plain, where army 1 may walk six cells.
+void OnAPlain(Client& client) {
+    client.Server().Always("zhanqireceivefromplayer", sandbox::Reply());
+    const std::vector<maps::TestArmy> armies{{1, 4, 2, 1, "枪", 6}, {2, 2, 9, 10, "骑"}};
+    BoardOf(client).OpenZhanqi("initmap>" + maps::MapText(7, 11, armies) + ">1$$statuschange>>1$");
+    PlayOn(client);
+}
+void AtTheCurrentChapter(Client& client) {
     client.Features().maps.warChess->mainLine.OpenZhanqiZhuxian();
     client.Tap("OnClickZhanqiZhuxianZhang");
 }
+void OnTheMap(Client& client) {
+    LaunchMap(client);
+    client.Tap("Tiaoguo");
+}
 /// Retreats from the map to a lost battle's result.
 void AtTheResultOfALoss(Client& client) {
-    LaunchMap(client);
+    OnTheMap(client);
     client.Server().Once("chetui", sandbox::Reply().Status(1));
     client.Tap("OnClickChetui");
     client.Tap("Chetui");
@@ -125,13 +137,21 @@ TEST(Tutorials, EachLeadsThroughShownControlsToItsEnd) {
         {"神兽祠开启引导", kLearner, AtHub, 2},
         {"上古之地开启引导", kLearner, OnMainLine, 3},
         {"英雄启程开启引导", kLearner, OnMainLine, 2},
-        {"地图引导一", kLearner, LaunchMap, 1, "mapyindao1over,"},
-        {"藏宝图引导", kLearner, LaunchMap, 1},
+        {"藏宝图引导", kLearner, OnTheMap, 1},
         {"战斗失败", kLearner, AtTheResultOfALoss, 1},
         {"装备将魂引导", kLearner, AtTheResultOfALoss, 5, "equipjianghunyindaoover,"},
         {"战旗战斗引导一", Player::Guest().Name("少侠"), OnTheFirstBoard, 3, ",moveandattack,1,3,4,"},
-        {"战旗队伍职业更换一", Player().Level(25).Block("war_chess_counters", "进度,2"), AtTheThirdChapter, 2,
+        {"战旗战斗引导二", kLearner, OnAPlain, 2, "playermoveanddaiji,3,2,1"},
+        {"战旗战斗引导三", kLearner, OnAPlain, 2, "playermoveanddaiji,2,2,1"},
+        {"战旗战斗引导四", kLearner, OnAPlain, 2, "playermoveanddaiji,5,4,1"},
+        {"战旗队伍职业更换一", Player().Level(25).Block("war_chess_counters", "进度,2"), AtTheCurrentChapter, 2,
          "enterzhanqimap,3,"},
+        {"战旗队伍职业更换二", Player().Level(25).Block("war_chess_counters", "进度,3"), AtTheCurrentChapter, 2,
+         "enterzhanqimap,4,"},
+        {"战旗队伍职业更换三", Player().Level(25).Block("war_chess_counters", "进度,4"), AtTheCurrentChapter, 2,
+         "enterzhanqimap,5,"},
+        {"战旗出战将领更换一", Player().Level(25).Block("war_chess_counters", "进度,5"), AtTheCurrentChapter, 3,
+         "enterzhanqimap,6,"},
     };
     for (const Case& tutorial : cases) {
         SCOPED_TRACE(tutorial.name);
