@@ -7,6 +7,7 @@
 #include "app/features.h"
 #include "core/channel/kw_game_manager.h"
 #include "core/shell/tutorial_port.h"
+#include "platform/memory_device.h"
 #include "story/tutorials/yindao_manager.h"
 #include "support/battles.h"
 #include "support/exploring.h"
@@ -158,7 +159,10 @@ TEST(Tutorials, EachLeadsThroughShownControlsToItsEnd) {
         auto client = Enter(tutorial.player);
         tutorial.setUp(client);
         client.Sent();
-        client.Game().tutorial.Start(tutorial.name);
+        // The board of the first chapter starts its own.
+        if (!Engine(client).Running()) client.Game().tutorial.Start(tutorial.name);
+        ASSERT_TRUE(Engine(client).Running());
+        EXPECT_EQ(Engine(client).Running()->name, tutorial.name);
         ASSERT_TRUE(Engine(client).overlay.IsShown());
         EXPECT_EQ(FollowToTheEnd(client), tutorial.presses);
         EXPECT_FALSE(Engine(client).overlay.IsShown());
@@ -167,6 +171,25 @@ TEST(Tutorials, EachLeadsThroughShownControlsToItsEnd) {
         }
         EXPECT_THAT(client.Lint(), IsEmpty());
     }
+}
+
+TEST(Tutorials, ANewPlayersFirstBoardTeachesItsFirstMoveAndAttack) {
+    Client client;
+    client.Remember(Player::Guest().Name("云中子龙"));
+    client.Device().keys.SetInt("kaichang", 0);
+    client.Launch();
+    client.LogIn();
+    client.WaitUntilShown("tapg");
+    client.Wait(1);
+    client.TapAt({200, 400});
+    ASSERT_TRUE(client.IsShown("zhanqi"));
+    PlayOn(client);
+    ASSERT_TRUE(Engine(client).Running());
+    EXPECT_EQ(Engine(client).Running()->name, "战旗战斗引导一");
+    client.Sent();
+    EXPECT_EQ(FollowToTheEnd(client), 3);
+    EXPECT_THAT(client.Sent(), Contains(HasSubstr(",moveandattack,1,3,4,")));
+    EXPECT_FALSE(Engine(client).overlay.IsShown());
 }
 
 TEST(Tutorials, OnlyPlayersBelowLevelThirtyGetThem) {

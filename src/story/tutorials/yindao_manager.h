@@ -30,7 +30,7 @@ public:
     void TuoZhaiOverAction();
 
     /// The tutorial that runs, or null.
-    const Tutorial* Running() const { return running_; }
+    const Tutorial* Running() const { return phase_ == Phase::Idle ? nullptr : running_; }
     int StepIndex() const { return stepindex; }
     /// The control that the pointer is to sit on, or null.
     ui::Pressable* Target() const;
