@@ -64,8 +64,12 @@ YindaoManager::YindaoManager(core::Game& game, std::vector<Tutorial> catalogue)
     });
 }
 
+bool YindaoManager::IsLearner() const {
+    return game_.state.userziyuan && game_.state.userziyuan->lv < kFirstLevelWithoutTutorials;
+}
+
 void YindaoManager::OpenYindao() {
-    if (game_.state.userziyuan->lv < kFirstLevelWithoutTutorials) overlay.Show();
+    if (IsLearner()) overlay.Show();
 }
 
 void YindaoManager::CloseYindao() {
@@ -74,7 +78,7 @@ void YindaoManager::CloseYindao() {
 }
 
 void YindaoManager::InitAyindao(std::string_view name) {
-    if (game_.state.userziyuan->lv >= kFirstLevelWithoutTutorials) return;
+    if (!IsLearner()) return;
     const auto found = std::ranges::find(catalogue_, name, &Tutorial::name);
     if (found == catalogue_.end()) return Quit(name);
     running_ = &*found;
@@ -262,8 +266,14 @@ void YindaoManager::Frame(float seconds) {
     if (step->dropOn) return Slide(seconds);
     const ui::Rect bounds = control->Bounds();
     const ui::Point topLeft = overlay.ToLocal(bounds.Origin());
-    pointer.Size(bounds.width + 2 * kPointerMargin, bounds.height + 2 * kPointerMargin);
-    pointer.PlaceAt({topLeft.x + bounds.width / 2, topLeft.y + bounds.height / 2});
+    const ui::Rect place{topLeft.x, topLeft.y, bounds.width, bounds.height};
+    // Laid out again only when the control has moved, so that a still screen is not drawn again.
+    if (!pointer.IsSwitchedOn() || place.x != pointed_.x || place.y != pointed_.y || place.width != pointed_.width ||
+        place.height != pointed_.height) {
+        pointer.Size(place.width + 2 * kPointerMargin, place.height + 2 * kPointerMargin);
+        pointer.PlaceAt(place.Centre());
+        pointed_ = place;
+    }
     pointer.Show();
 }
 

@@ -6,6 +6,7 @@
 
 #include "story/tutorials/tutorial.h"
 #include "ui/fwd.h"
+#include "ui/geometry.h"
 #include "ui/node.h"
 
 namespace kw::core {
@@ -53,6 +54,8 @@ public:
 private:
     enum class Phase { Idle, Opening, Pointing, Closing, Paging };
 
+    /// Tutorials are for players below level 30.
+    bool IsLearner() const;
     void OnTapAnywhere();
     void OnClickPointer();
     void BeginSteps();
@@ -79,6 +82,8 @@ private:
     float tzProgress_ = 0, tzTimer = 0;
     /// The pointer waits this long before it shows on the step's control.
     float waittime = 0;
+    /// Where the pointer was last laid, in the overlay.
+    ui::Rect pointed_;
 };
 
 }  // namespace kw::story
