@@ -1,3 +1,4 @@
+#include "core/shell/tutorial_port.h"
 #include "platform/memory_device.h"
 #include "support/story_steps.h"
 #include "support/tour.h"
@@ -19,6 +20,29 @@ TOUR(GuideTasks, Player()) {
     client.Send("getmoney");
     client.Wait(2.5);
     client.Shot("guide-task-finished");
+}
+
+TOUR(Tutorial, Player().Level(25)) {
+    client.Tap("zhanqiyxqc");
+    client.Game().tutorial.Start("初始十连引导");
+    client.Shot("tutorial-dialogue");
+    client.Tap("zhedang1");
+    client.WaitUntilShown("zhanqiyindaobtn");
+    client.Shot("tutorial-pointer");
+    client.Tap("zhanqiyindaobtn");
+    client.WaitUntilShown("zhanqiyindaobtn");
+    client.Tap("zhanqiyindaobtn");
+    client.WaitUntilShown("zhanqiyindaobtn");
+    client.Shot("tutorial-hint");
+}
+
+TOUR(TutorialPanels, Player().Level(25)) {
+    client.Tap("OpenKWzhujiemian");
+    client.Game().tutorial.Start("关羽引导");
+    client.WaitUntilShown("zbqianghuajhyindaobtn");
+    client.Shot("tutorial-scene-button");
+    client.Tap("zbqianghuajhyindaobtn");
+    client.Shot("tutorial-panel");
 }
 
 TOUR(HeroDeparture, Player().Level(30)) {

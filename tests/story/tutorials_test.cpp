@@ -5,18 +5,34 @@
 #include <vector>
 
 #include "app/features.h"
+#include "core/channel/kw_game_manager.h"
 #include "core/shell/tutorial_port.h"
+#include "platform/memory_device.h"
 #include "story/tutorials/yindao_manager.h"
+#include "support/battles.h"
+#include "support/exploring.h"
 #include "support/story_steps.h"
+#include "support/war_chess.h"
+#include "support/war_chess_boards.h"
 #include "ui/widgets.h"
 
 namespace kw::test {
 namespace {
 
 using testing::Contains;
+using testing::HasSubstr;
 using testing::IsEmpty;
 
 story::YindaoManager& Engine(Client& client) { return *client.Features().story.tutorials; }
+
+/// The target that names this shown node.
+std::string TargetOf(Client& client, ui::Node& node) {
+    for (int index = 0; index < client.Count(node.Name()); ++index) {
+        const std::string target = node.Name() + "#" + std::to_string(index);
+        if (&client.Find(target) == &node) return target;
+    }
+    throw std::runtime_error(node.Name() + " is not shown");
+}
 
 /// Follows the tutorial to its end as a player would: reads on, and presses the pointer where it sits. Gives the
 /// number of pointer presses.
@@ -26,6 +42,13 @@ int FollowToTheEnd(Client& client) {
     for (int turn = 0; turn < 60 && engine.overlay.IsShown(); ++turn) {
         if (engine.dialogueframe.IsShown() || engine.descpanel.IsShown()) {
             client.Tap("zhedang1");
+            continue;
+        }
+        if (engine.DropTarget()) {
+            client.WaitUntil([&] { return client.IsShown("tuozhuai") || !engine.overlay.IsShown(); }, 10);
+            if (!engine.overlay.IsShown()) break;
+            client.DragTo(TargetOf(client, *engine.Target()), TargetOf(client, *engine.DropTarget()));
+            ++presses;
             continue;
         }
         const std::string pointer =
@@ -45,44 +68,169 @@ int FollowToTheEnd(Client& client) {
 
 struct Case {
     const char* name;
+    Player player;
     /// Brings the player to where the tutorial starts.
     std::function<void(Client&)> setUp;
     int presses;
-    const char* completion = "";
+    /// Part of a command that following the tutorial sends: its completion, or what its last press orders.
+    const char* sends = "";
 };
 
 void AtHub(Client&) {}
 void OnMainLine(Client& client) { client.Tap("OpenZhanqiZhuxian"); }
+void OnTheFirstBoard(Client& client) {
+    client.Features().maps.warChess->mainLine.OpenZhanqiZhuxian();
+    client.Tap("OnClickZhanqiZhuxianZhang");
+    client.Tap("chuzhanbtn");
+    PlayOn(client);
+}
+/// At the player's first turn on a plain, where army 1 may walk six cells.
+void OnAPlain(Client& client) {
+    client.Server().Always("zhanqireceivefromplayer", sandbox::Reply());
+    const std::vector<maps::TestArmy> armies{{1, 4, 2, 1, "枪", 6}, {2, 2, 9, 10, "骑"}};
+    BoardOf(client).OpenZhanqi("initmap>" + maps::MapText(7, 11, armies) + ">1$$statuschange>>1$");
+    PlayOn(client);
+}
+void AtTheCurrentChapter(Client& client) {
+    client.Features().maps.warChess->mainLine.OpenZhanqiZhuxian();
+    client.Tap("OnClickZhanqiZhuxianZhang");
+}
+void OnTheMap(Client& client) {
+    LaunchMap(client);
+    client.Tap("Tiaoguo");
+}
+/// Retreats from the map to a lost battle's result.
+void AtTheResultOfALoss(Client& client) {
+    OnTheMap(client);
+    client.Server().Once("chetui", sandbox::Reply().Status(1));
+    client.Tap("OnClickChetui");
+    client.Tap("Chetui");
+    client.WaitUntilShown("zhandouresult");
+}
+void InBattle(Client& client) {
+    OpenBattle(client, "${battle_start_pvezhanyi}", "${battle_turn}");
+    client.WaitUntilShown("wujianginfoframe");
+    client.Wait(2);
+}
 
 TEST(Tutorials, EachLeadsThroughShownControlsToItsEnd) {
+    const Player kLearner = Player().Level(25);
     const std::vector<Case> cases = {
-        {"将魂说明引导", AtHub, 3},
-        {"初始十连引导", [](Client& client) { client.Tap("zhanqiyxqc"); }, 4},
-        {"关羽引导", [](Client& client) { client.Tap("OpenKWzhujiemian"); }, 1},
-        {"使用储备经验引导", OnMainLine, 4},
-        {"战棋版装备将魂引导", OnMainLine, 5},
-        {"战棋版招募引导", OnMainLine, 4},
-        {"战棋英雄传引导", OnMainLine, 3},
-        {"驻地玩法引导", OnMainLine, 2},
-        {"主角天赋引导", OnMainLine, 2},
-        {"神兽祠开启引导", AtHub, 2},
-        {"上古之地开启引导", OnMainLine, 3},
-        {"英雄启程开启引导", OnMainLine, 2},
+        {"将魂说明引导", kLearner, AtHub, 3},
+        {"装备强化将魂引导", kLearner, AtHub, 24},
+        {"觉醒引导", kLearner, AtHub, 11},
+        // The storyline opens only from level 30: the volume never shows, so the tutorial ends unfinished.
+        {"出征引导", kLearner, AtHub, 2},
+        {"兵符招募引导", kLearner, AtHub, 4},
+        {"战斗引导一", kLearner, InBattle, 2},
+        {"进攻谋略引导", kLearner, InBattle, 2},
+        {"防守谋略引导", kLearner, InBattle, 2},
+        {"战斗引导二", kLearner, InBattle, 0, "zhandouyindao2over,"},
+        {"战斗引导三", kLearner, InBattle, 3, "zhandouyindao3over,"},
+        {"初始十连引导", kLearner, [](Client& client) { client.Tap("zhanqiyxqc"); }, 4},
+        {"关羽引导", kLearner, [](Client& client) { client.Tap("OpenKWzhujiemian"); }, 1},
+        {"使用储备经验引导", kLearner, OnMainLine, 4},
+        {"战棋版装备将魂引导", kLearner, OnMainLine, 5},
+        {"战棋版招募引导", kLearner, OnMainLine, 4},
+        {"战棋英雄传引导", kLearner, OnMainLine, 3},
+        {"驻地玩法引导", kLearner, OnMainLine, 2},
+        {"主角天赋引导", kLearner, OnMainLine, 2},
+        {"神兽祠开启引导", kLearner, AtHub, 2},
+        {"上古之地开启引导", kLearner, OnMainLine, 3},
+        {"英雄启程开启引导", kLearner, OnMainLine, 2},
+        {"藏宝图引导", kLearner, OnTheMap, 1},
+        {"战斗失败", kLearner, AtTheResultOfALoss, 1},
+        {"装备将魂引导", kLearner, AtTheResultOfALoss, 5, "equipjianghunyindaoover,"},
+        {"战旗战斗引导一", Player::Guest().Name("少侠"), OnTheFirstBoard, 3, ",moveandattack,1,3,4,"},
+        {"战旗战斗引导二", kLearner, OnAPlain, 2, "playermoveanddaiji,3,2,1"},
+        {"战旗战斗引导三", kLearner, OnAPlain, 2, "playermoveanddaiji,2,2,1"},
+        {"战旗战斗引导四", kLearner, OnAPlain, 2, "playermoveanddaiji,5,4,1"},
+        {"战旗队伍职业更换一", Player().Level(25).Block("war_chess_counters", "进度,2"), AtTheCurrentChapter, 2,
+         "enterzhanqimap,3,"},
+        {"战旗队伍职业更换二", Player().Level(25).Block("war_chess_counters", "进度,3"), AtTheCurrentChapter, 2,
+         "enterzhanqimap,4,"},
+        {"战旗队伍职业更换三", Player().Level(25).Block("war_chess_counters", "进度,4"), AtTheCurrentChapter, 2,
+         "enterzhanqimap,5,"},
+        {"战旗出战将领更换一", Player().Level(25).Block("war_chess_counters", "进度,5"), AtTheCurrentChapter, 3,
+         "enterzhanqimap,6,"},
     };
     for (const Case& tutorial : cases) {
         SCOPED_TRACE(tutorial.name);
-        auto client = Enter(Player().Level(25));
+        auto client = Enter(tutorial.player);
         tutorial.setUp(client);
         client.Sent();
-        client.Game().tutorial.Start(tutorial.name);
+        // The board of the first chapter starts its own.
+        if (!Engine(client).Running()) client.Game().tutorial.Start(tutorial.name);
+        ASSERT_TRUE(Engine(client).Running());
+        EXPECT_EQ(Engine(client).Running()->name, tutorial.name);
         ASSERT_TRUE(Engine(client).overlay.IsShown());
         EXPECT_EQ(FollowToTheEnd(client), tutorial.presses);
         EXPECT_FALSE(Engine(client).overlay.IsShown());
-        if (*tutorial.completion) {
-            EXPECT_THAT(client.Sent(), Contains(tutorial.completion));
+        if (*tutorial.sends) {
+            EXPECT_THAT(client.Sent(), Contains(HasSubstr(tutorial.sends)));
         }
         EXPECT_THAT(client.Lint(), IsEmpty());
     }
+}
+
+TEST(Tutorials, ANewPlayersFirstBoardTeachesItsFirstMoveAndAttack) {
+    Client client;
+    client.Remember(Player::Guest().Name("云中子龙"));
+    client.Device().keys.SetInt("kaichang", 0);
+    client.Launch();
+    client.LogIn();
+    client.WaitUntilShown("tapg");
+    client.Wait(1);
+    client.TapAt({200, 400});
+    ASSERT_TRUE(client.IsShown("zhanqi"));
+    PlayOn(client);
+    ASSERT_TRUE(Engine(client).Running());
+    EXPECT_EQ(Engine(client).Running()->name, "战旗战斗引导一");
+    client.Sent();
+    EXPECT_EQ(FollowToTheEnd(client), 3);
+    EXPECT_THAT(client.Sent(), Contains(HasSubstr(",moveandattack,1,3,4,")));
+    EXPECT_FALSE(Engine(client).overlay.IsShown());
+}
+
+TEST(Tutorials, OnlyPlayersBelowLevelThirtyGetThem) {
+    for (const auto& [level, shown] : {std::pair{29, true}, {30, false}}) {
+        auto client = Enter(Player().Level(level));
+        client.Game().tutorial.Start("将魂说明引导");
+        EXPECT_EQ(Engine(client).overlay.IsShown(), shown) << level;
+        EXPECT_EQ(Engine(client).Running() != nullptr, shown) << level;
+    }
+}
+
+TEST(Tutorials, AnUnknownNameOrAMissingControlLeavesThePlayerFree) {
+    auto client = Enter(Player().Level(25));
+    client.Game().tutorial.Start("无此引导");
+    EXPECT_FALSE(Engine(client).overlay.IsShown());
+
+    // The storyline refuses a player below level 30, so its volume never shows.
+    client.Game().tutorial.Start("出征引导");
+    for (int press = 0; press < 2; ++press) {
+        client.WaitUntilShown("zbqianghuajhyindaobtn", 5);
+        client.Tap("zbqianghuajhyindaobtn");
+    }
+    client.Wait(3);
+    EXPECT_FALSE(Engine(client).overlay.IsShown());
+    client.Tap("Fanhui");
+    EXPECT_TRUE(client.IsShown("wujiangbtn"));
+}
+
+TEST(Tutorials, TheCompletionWaitsForABusyGate) {
+    auto client = Enter(Player().Level(25));
+    client.Game().tutorial.Start("战斗引导二");
+    // Another command is in flight as the dialogue ends.
+    client.Game().channel.isSending = true;
+    client.Tap("zhedang1");
+    client.Tap("zhedang1");
+    EXPECT_FALSE(Engine(client).overlay.IsShown());
+    client.Wait(0.5);
+    EXPECT_THAT(client.Sent(), IsEmpty());
+    client.Game().channel.ReleaseGate();
+    client.Wait(0.5);
+    EXPECT_THAT(client.Sent(), Contains("zhandouyindao2over,"));
 }
 
 }  // namespace

@@ -83,8 +83,8 @@ void BeastPowerPanel::ShowBranch(std::string_view code) {
 
 void BeastPowerPanel::OnClickJuexingShengji() { host_.screen.SendForSelected("juexingshengji", nowjuexingtype); }
 
-ui::Node& BeastPowerPanel::BranchButton(std::string_view code) const { return branches_.Tab(IndexOfBranch(code)); }
+ui::Pressable& BeastPowerPanel::BranchButton(std::string_view code) const { return branches_.Tab(IndexOfBranch(code)); }
 
-ui::Node& BeastPowerPanel::LevelUpButton() const { return pay_.button; }
+ui::Pressable& BeastPowerPanel::LevelUpButton() const { return pay_.button; }
 
 }  // namespace kw::generals

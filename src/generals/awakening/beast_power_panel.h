@@ -16,8 +16,8 @@ public:
     void ShowBranch(std::string_view code);
     void OnClickJuexingShengji();
 
-    ui::Node& BranchButton(std::string_view code) const;
-    ui::Node& LevelUpButton() const;
+    ui::Pressable& BranchButton(std::string_view code) const;
+    ui::Pressable& LevelUpButton() const;
 
 private:
     void ShowTotal(const core::Wujiang& general);

@@ -100,7 +100,7 @@ ui::Label& ZhaomuManager::AddCounter(std::string name, std::string_view currency
 }
 
 void ZhaomuManager::AddMenu() {
-    zhaomumain.Corner().Add<ui::RoundButton>("OpenMenu", "池", [this] { ShowPage(main_); });
+    menuButton_ = &zhaomumain.Corner().Add<ui::RoundButton>("OpenMenu", "池", [this] { ShowPage(main_); });
     for (int i = 0; i < kLimitedPoolsInMenu; ++i) {
         ui::Label& caption = AddBanner(main_, fmt::format("Btn{}kachiClick", i + 1), "", i == 0 ? "赵云" : "吕布",
                                        "dawn", [this, i] { OpenLimitedPool(i); });
@@ -108,7 +108,9 @@ void ZhaomuManager::AddMenu() {
         kachiGs.push_back(caption.Parent());
     }
     AddBanner(main_, "OnClickJiangyinZhaomu", kSealTab, "关羽", "dusk", [this] { OnClickJiangyinZhaomu(); });
-    AddBanner(main_, "OnClickBingfuzhaomu", kTallyPool, "校尉", "day", [this] { OnClickBingfuzhaomu(); });
+    ui::Label& tally =
+        AddBanner(main_, "OnClickBingfuzhaomu", kTallyPool, "校尉", "day", [this] { OnClickBingfuzhaomu(); });
+    tallyBanner_ = static_cast<ui::Pressable*>(tally.Parent());
     AddBanner(main_, "OnClickJiangyinFanhun", kSoulTab, "张角", "night", [this] { OpenSealPage(kSoulPool); });
     const auto askForWishes = [this] { game_.channel.SetAction2000("getxuyuanzhaomu"); };
     wishButton_ = AddBanner(main_, "OnClickXuyuanzhaomu", "许愿招募", "诸葛亮", "dusk", askForWishes).Parent();

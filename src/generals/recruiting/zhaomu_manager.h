@@ -45,6 +45,9 @@ public:
     PoolPage& jiangyinInter;
     PoolPage& bingfuInter;
     ui::List<KachiPref>& kachigrid;
+    // What the tutorials point at.
+    ui::Pressable& MenuButton() const { return *menuButton_; }
+    ui::Pressable& TallyBanner() const { return *tallyBanner_; }
 
 private:
     PoolPage& AddSealPage(std::string name);
@@ -83,6 +86,8 @@ private:
     ResultView& zhaomuInter;
     ui::Popup& buyjiangyinInter;
     ui::Popup& buyjiangyinInter2;
+    ui::Pressable* menuButton_ = nullptr;
+    ui::Pressable* tallyBanner_ = nullptr;
     ui::Label& buyQuestion_;
     ui::Label& factionPrice_;
     ui::Row& counters_;

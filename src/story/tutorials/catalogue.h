@@ -11,7 +11,8 @@ struct Game;
 }
 namespace kw::generals {
 struct Generals;
-}
+class ZhaomuManager;
+}  // namespace kw::generals
 namespace kw::maps {
 struct Maps;
 }
@@ -46,8 +47,10 @@ struct TutorialFronts {
 std::vector<Tutorial> CityTutorials(const TutorialFronts& fronts);
 /// Those that announce a feature that the main line has unlocked, and lead to it.
 std::vector<Tutorial> UnlockTutorials(const TutorialFronts& fronts);
-/// Those of battles, their results, the line-up and the boards.
+/// Those of battles and their results.
 std::vector<Tutorial> BattleTutorials(const TutorialFronts& fronts);
+/// Those of the war-chess boards and their line-ups.
+std::vector<Tutorial> BoardTutorials(const TutorialFronts& fronts);
 
 /// Every tutorial.
 std::vector<Tutorial> AllTutorials(const TutorialFronts& fronts);
@@ -64,5 +67,8 @@ ControlOf RowOf(List& list, std::size_t index) {
         return index < rows.size() ? rows[index] : nullptr;
     };
 }
+
+/// The tab of recruiting's seal pool.
+ControlOf SealTab(generals::ZhaomuManager& recruiting);
 
 }  // namespace kw::story

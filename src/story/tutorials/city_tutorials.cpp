@@ -1,14 +1,27 @@
+#include "battle/battle.h"
+#include "battle/result/zhandou_result_manager.h"
 #include "campaigns/campaigns.h"
+#include "campaigns/departure/departure_menu.h"
+#include "campaigns/stages/stage_road.h"
 #include "campaigns/storyline/storyline.h"
 #include "city/city.h"
 #include "city/hub/hub.h"
+#include "generals/awakening/beast_power_panel.h"
 #include "generals/details/stats_tab.h"
 #include "generals/generals.h"
 #include "generals/list/general_list.h"
 #include "generals/list/my_wujiang_pref.h"
+#include "generals/recruiting/pool_rules.h"
 #include "generals/recruiting/pool_views.h"
 #include "generals/recruiting/zhaomu_manager.h"
 #include "generals/roster/roster.h"
+#include "generals/souls/jianghun_equip_pref.h"
+#include "generals/souls/jianghun_info_manager.h"
+#include "generals/souls/soul_bag.h"
+#include "generals/souls/soul_page.h"
+#include "generals/souls/soul_workshop.h"
+#include "generals/souls/souls.h"
+#include "generals/souls/strengthen_panel.h"
 #include "maps/exploration/zhandou_map_manager.h"
 #include "maps/maps.h"
 #include "story/guide/yindao_task_manager.h"
@@ -18,16 +31,98 @@
 #include "ui/widgets.h"
 
 namespace kw::story {
+namespace {
 
-/// The seal pool is the second tab of recruiting.
-constexpr std::size_t kSealPool = 1;
+/// A soul is strengthened this many times before it is equipped.
+constexpr int kStrengthenings = 6;
+
+/// The steps of the soul tab: the first free soul, strengthened and equipped.
+struct SoulSteps {
+    TutorialStep firstSoul, strengthen, once, back, equip;
+};
+
+SoulSteps SoulStepsOf(generals::Souls& souls) {
+    return {.firstSoul = {[&souls]() -> ui::Pressable* {
+                const auto cards = souls.page->bag.CardsAtHand();
+                return cards.empty() ? nullptr : cards.front();
+            }},
+            .strengthen = {Fixed(souls.info->b1)},
+            .once = {Fixed(souls.strengthening->half.action)},
+            .back = {Fixed(souls.workshop->jianghunqianghua.BackButton())},
+            .equip = {Fixed(souls.info->b2)}};
+}
+
+/// Strengthens the first free soul and equips it.
+void StrengthenAndEquip(const SoulSteps& soul, std::vector<TutorialStep>& steps) {
+    steps.push_back(soul.firstSoul);
+    steps.push_back(soul.strengthen);
+    steps.insert(steps.end(), kStrengthenings, soul.once);
+    steps.push_back(soul.back);
+    steps.push_back(soul.firstSoul);
+    steps.push_back(soul.equip);
+}
+
+std::vector<TutorialStep> AwakeningSteps(city::KWGameMainTectShow& hub, generals::Roster& roster) {
+    generals::BeastPowerPanel& beasts = roster.awakening.BeastPower();
+    std::vector<TutorialStep> steps = {{Fixed(hub.wujiangbtn)}, {Fixed(roster.page.juexingbtn)}};
+    for (const std::string_view branch : {"tong", "su", "gong"}) {
+        steps.push_back({Fixed(beasts.BranchButton(branch))});
+        steps.insert(steps.end(), 2, {Fixed(beasts.LevelUpButton())});
+    }
+    return steps;
+}
+
+}  // namespace
+
+ControlOf SealTab(generals::ZhaomuManager& recruiting) {
+    return [&recruiting]() -> ui::Pressable* {
+        for (generals::KachiPref* tab : recruiting.kachigrid.Rows()) {
+            if (tab->Caption() == generals::kSealTab) return tab;
+        }
+        return nullptr;
+    };
+}
 
 std::vector<Tutorial> CityTutorials(const TutorialFronts& fronts) {
     city::KWGameMainTectShow& hub = fronts.city.hub->buttons;
     generals::Roster& roster = *fronts.generals.roster;
     generals::ZhaomuManager& recruiting = *fronts.generals.recruiting;
     generals::GeneralList& cards = roster.page.mywujiangsGrid;
+    const SoulSteps soul = SoulStepsOf(*fronts.generals.souls);
+    std::vector<TutorialStep> twoSouls = {{Fixed(hub.wujiangbtn)}, {Fixed(roster.page.jianghunbtn)}};
+    StrengthenAndEquip(soul, twoSouls);
+    StrengthenAndEquip(soul, twoSouls);
+    campaigns::Campaigns& campaigns = fronts.campaigns;
     return {
+        {.name = "装备强化将魂引导", .steps = twoSouls},
+        {.name = "装备将魂引导",
+         .opening = Opening::Dialogue,
+         .intro = {"[ff0000]装备将魂[-]会大幅提升将领属性，每次战斗胜利后有机会获取，先尝试下[ff0000]装备将魂[-]吧"},
+         .steps = {{Fixed(fronts.battle.result->ReturnButton())},
+                   {Fixed(hub.wujiangbtn)},
+                   {Fixed(roster.page.jianghunbtn)},
+                   soul.firstSoul,
+                   soul.equip},
+         .closing =
+             {"每个[ff0000]将魂[-]都有极大潜力，需要[ff0000]强化[-]才能激发，其中强化[ff0000]一号位[-]"
+              "将魂对战斗帮助最大",
+              "每种类型的套装都有不同[ff0000]套装效果[-]，集齐[ff0000]二件套[-]和[ff0000]四件套[-]并装备后就会生效，"
+              "尽力成套装备以应付即将遇到的强敌吧"},
+         .completion = "equipjianghunyindaoover"},
+        {.name = "觉醒引导", .steps = AwakeningSteps(hub, roster)},
+        {.name = "出征引导",
+         .steps = {{Fixed(hub.chuzhengbtn)},
+                   {Fixed(campaigns.departure->zhuxianbtn)},
+                   {[&campaigns]() -> ui::Pressable* {
+                       const auto& volumes = campaigns.storyline->pians.Markers();
+                       return volumes.empty() ? nullptr : volumes.front();
+                   }}},
+         .completion = "chuzhengyindaoover"},
+        {.name = "兵符招募引导",
+         .steps = {{Fixed(hub.zhaomubtn)},
+                   {Fixed(recruiting.MenuButton())},
+                   {Fixed(recruiting.TallyBanner())},
+                   {Fixed(recruiting.bingfuInter.draws.one)}}},
         {.name = "将魂说明引导",
          .opening = Opening::Dialogue,
          .intro = {"[ff0000]装备将魂[-]会大幅提升将领属性，每次获得将魂时都尝试给武将装备提升实力吧。"},
@@ -39,7 +134,7 @@ std::vector<Tutorial> CityTutorials(const TutorialFronts& fronts) {
          .intro = {"第一次十连招募必定出现超稀有将领，让我们来试试吧。"},
          .steps = {{Fixed(fronts.guideTasks.yindaotaskInter.BackButton()), "点击返回，返回主界面"},
                    {Fixed(hub.zhaomubtn), "点击招募，进入招募界面"},
-                   {RowOf(recruiting.kachigrid, kSealPool), "使用将印，招募十个将领", HintAt::Middle},
+                   {SealTab(recruiting), "使用将印，招募十个将领", HintAt::Middle},
                    {Fixed(recruiting.newmain.draws.ten), "使用将印，招募十个将领", HintAt::Middle}},
          .pointer = Pointer::Board},
         {.name = "关羽引导",
@@ -61,7 +156,7 @@ std::vector<Tutorial> CityTutorials(const TutorialFronts& fronts) {
 
 std::vector<Tutorial> AllTutorials(const TutorialFronts& fronts) {
     std::vector<Tutorial> all;
-    for (auto part : {CityTutorials(fronts), UnlockTutorials(fronts), BattleTutorials(fronts)})
+    for (auto part : {CityTutorials(fronts), UnlockTutorials(fronts), BattleTutorials(fronts), BoardTutorials(fronts)})
         for (Tutorial& tutorial : part) all.push_back(std::move(tutorial));
     return all;
 }

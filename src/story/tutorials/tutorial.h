@@ -24,6 +24,8 @@ struct TutorialStep {
     ControlOf dropOn = {};
     /// What the step does after the tap.
     std::function<void()> then = {};
+    /// How long the board takes to answer the press, before the pointer moves on.
+    float settleSeconds = 0;
 };
 
 /// How a tutorial begins before its first step.

@@ -52,7 +52,7 @@ std::vector<Tutorial> UnlockTutorials(const TutorialFronts& fronts) {
         banner("战棋版招募引导", "招募功能开启",
                {back,
                 {Fixed(hub.zhaomubtn), "点击招募，进入招募界面"},
-                {RowOf(recruiting.kachigrid, 1), "使用将印，招募一个将领", HintAt::Middle},
+                {SealTab(recruiting), "使用将印，招募一个将领", HintAt::Middle},
                 {Fixed(recruiting.newmain.draws.one), "使用将印，招募一个将领", HintAt::Middle}}),
         banner("战棋英雄传引导", "英雄传玩法开启",
                {back,

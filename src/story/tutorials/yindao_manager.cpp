@@ -64,8 +64,12 @@ YindaoManager::YindaoManager(core::Game& game, std::vector<Tutorial> catalogue)
     });
 }
 
+bool YindaoManager::IsLearner() const {
+    return game_.state.userziyuan && game_.state.userziyuan->lv < kFirstLevelWithoutTutorials;
+}
+
 void YindaoManager::OpenYindao() {
-    if (game_.state.userziyuan->lv < kFirstLevelWithoutTutorials) overlay.Show();
+    if (IsLearner()) overlay.Show();
 }
 
 void YindaoManager::CloseYindao() {
@@ -74,11 +78,13 @@ void YindaoManager::CloseYindao() {
 }
 
 void YindaoManager::InitAyindao(std::string_view name) {
-    if (game_.state.userziyuan->lv >= kFirstLevelWithoutTutorials) return;
+    if (!IsLearner()) return;
     const auto found = std::ranges::find(catalogue_, name, &Tutorial::name);
     if (found == catalogue_.end()) return Quit(name);
     running_ = &*found;
     stepindex = 0;
+    waittime = 0;
+    zhedang1.Show();
     absentSeconds_ = 0;
     for (ui::Node* element : std::initializer_list<ui::Node*>{&dialogueframe, &zhanqimovedescg2, &descpanel,
                                                               &zbqianghuajhyindaobtn, &zhanqiyindaobtn, &tuozhuai})
@@ -109,6 +115,11 @@ void YindaoManager::TuoZhaiOverAction() {
 ui::Pressable* YindaoManager::Target() const {
     const TutorialStep* step = Step();
     return step && step->control ? step->control() : nullptr;
+}
+
+ui::Pressable* YindaoManager::DropTarget() const {
+    const TutorialStep* step = Step();
+    return step && step->dropOn ? step->dropOn() : nullptr;
 }
 
 const TutorialStep* YindaoManager::Step() const {
@@ -154,6 +165,7 @@ void YindaoManager::OnClickPointer() {
     zhanqimovedescg2.Hide();
     control->Tap();
     if (step->then) step->then();
+    waittime = step->settleSeconds;
     // The tap may have closed the overlay or started another tutorial.
     if (running_ != tutorial || stepindex != pressed + 1 || phase_ != Phase::Pointing) return;
     stepindex > static_cast<int>(tutorial->steps.size()) ? AfterSteps() : PointAtStep();
@@ -168,6 +180,8 @@ void YindaoManager::PointAtStep() {
     phase_ = Phase::Pointing;
     absentSeconds_ = 0;
     const TutorialStep& step = *Step();
+    // A drag goes to the screen beneath.
+    zhedang1.SetShown(!step.dropOn);
     zhanqimovedescg2.SetShown(!step.hint.empty());
     zhanqimovedescl2.SetText(step.hint);
     constexpr ui::Anchor kAnchors[] = {ui::Anchor::Top, ui::Anchor::Centre, ui::Anchor::Bottom};
@@ -233,6 +247,10 @@ void YindaoManager::Quit(std::string_view why) {
 void YindaoManager::Frame(float seconds) {
     const TutorialStep* step = Step();
     if (phase_ != Phase::Pointing || !step) return;
+    if (waittime > 0) {
+        waittime -= seconds;
+        return;
+    }
     ui::Pressable* control = Target();
     ui::Pressable* drop = step->dropOn ? step->dropOn() : nullptr;
     const bool present = IsOnScreen(control) && (!step->dropOn || IsOnScreen(drop));
@@ -248,8 +266,14 @@ void YindaoManager::Frame(float seconds) {
     if (step->dropOn) return Slide(seconds);
     const ui::Rect bounds = control->Bounds();
     const ui::Point topLeft = overlay.ToLocal(bounds.Origin());
-    pointer.Size(bounds.width + 2 * kPointerMargin, bounds.height + 2 * kPointerMargin);
-    pointer.PlaceAt({topLeft.x + bounds.width / 2, topLeft.y + bounds.height / 2});
+    const ui::Rect place{topLeft.x, topLeft.y, bounds.width, bounds.height};
+    // Laid out again only when the control has moved, so that a still screen is not drawn again.
+    if (!pointer.IsSwitchedOn() || place.x != pointed_.x || place.y != pointed_.y || place.width != pointed_.width ||
+        place.height != pointed_.height) {
+        pointer.Size(place.width + 2 * kPointerMargin, place.height + 2 * kPointerMargin);
+        pointer.PlaceAt(place.Centre());
+        pointed_ = place;
+    }
     pointer.Show();
 }
 

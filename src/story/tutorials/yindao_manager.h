@@ -6,6 +6,7 @@
 
 #include "story/tutorials/tutorial.h"
 #include "ui/fwd.h"
+#include "ui/geometry.h"
 #include "ui/node.h"
 
 namespace kw::core {
@@ -30,10 +31,12 @@ public:
     void TuoZhaiOverAction();
 
     /// The tutorial that runs, or null.
-    const Tutorial* Running() const { return running_; }
+    const Tutorial* Running() const { return phase_ == Phase::Idle ? nullptr : running_; }
     int StepIndex() const { return stepindex; }
     /// The control that the pointer is to sit on, or null.
     ui::Pressable* Target() const;
+    /// Where a drag step asks for the control to be dropped, or null.
+    ui::Pressable* DropTarget() const;
     const std::vector<Tutorial>& Catalogue() const { return catalogue_; }
 
     ui::Node& overlay;
@@ -51,6 +54,8 @@ public:
 private:
     enum class Phase { Idle, Opening, Pointing, Closing, Paging };
 
+    /// Tutorials are for players below level 30.
+    bool IsLearner() const;
     void OnTapAnywhere();
     void OnClickPointer();
     void BeginSteps();
@@ -75,6 +80,10 @@ private:
     /// How long the step's control has been missing while no reply was awaited.
     float absentSeconds_ = 0;
     float tzProgress_ = 0, tzTimer = 0;
+    /// The pointer waits this long before it shows on the step's control.
+    float waittime = 0;
+    /// Where the pointer was last laid, in the overlay.
+    ui::Rect pointed_;
 };
 
 }  // namespace kw::story
