@@ -12,6 +12,7 @@
 #include "support/battles.h"
 #include "support/exploring.h"
 #include "support/story_steps.h"
+#include "support/tutorials.h"
 #include "support/war_chess.h"
 #include "support/war_chess_boards.h"
 #include "ui/widgets.h"
@@ -22,49 +23,6 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
-
-story::YindaoManager& Engine(Client& client) { return *client.Features().story.tutorials; }
-
-/// The target that names this shown node.
-std::string TargetOf(Client& client, ui::Node& node) {
-    for (int index = 0; index < client.Count(node.Name()); ++index) {
-        const std::string target = node.Name() + "#" + std::to_string(index);
-        if (&client.Find(target) == &node) return target;
-    }
-    throw std::runtime_error(node.Name() + " is not shown");
-}
-
-/// Follows the tutorial to its end as a player would: reads on, and presses the pointer where it sits. Gives the
-/// number of pointer presses.
-int FollowToTheEnd(Client& client) {
-    story::YindaoManager& engine = Engine(client);
-    int presses = 0;
-    for (int turn = 0; turn < 60 && engine.overlay.IsShown(); ++turn) {
-        if (engine.dialogueframe.IsShown() || engine.descpanel.IsShown()) {
-            client.Tap("zhedang1");
-            continue;
-        }
-        if (engine.DropTarget()) {
-            client.WaitUntil([&] { return client.IsShown("tuozhuai") || !engine.overlay.IsShown(); }, 10);
-            if (!engine.overlay.IsShown()) break;
-            client.DragTo(TargetOf(client, *engine.Target()), TargetOf(client, *engine.DropTarget()));
-            ++presses;
-            continue;
-        }
-        const std::string pointer =
-            engine.Running()->pointer == story::Pointer::Board ? "zhanqiyindaobtn" : "zbqianghuajhyindaobtn";
-        client.WaitUntil([&] { return client.IsShown(pointer) || !engine.overlay.IsShown(); }, 10);
-        if (!engine.overlay.IsShown()) break;
-        ui::Pressable* target = engine.Target();
-        SCOPED_TRACE("step " + std::to_string(engine.StepIndex()));
-        EXPECT_TRUE(target && target->IsShown());
-        if (!target) break;
-        EXPECT_TRUE(target->Bounds().Contains(client.Find(pointer).Bounds().Centre()));
-        client.Tap(pointer);
-        ++presses;
-    }
-    return presses;
-}
 
 struct Case {
     const char* name;

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "sandbox/account.h"
+#include "support/tutorials.h"
 #include "support/war_chess.h"
 
 namespace kw::test {
@@ -25,10 +26,11 @@ TEST(Journeys, ANewPlayerFromTheLoginToAGeneralsFirstLevel) {
     client.TapAt({200, 400});
     PlayOn(client);
     EXPECT_EQ(client.Text("turnl"), "回合 1/15");
-    TapCell(client, 3, 4);
-    TapCell(client, 3, 5);
-    client.Tap("SelfAttack");
+    // The board's own tutorial leads the first move and attack.
+    ASSERT_TRUE(Engine(client).Running());
+    EXPECT_EQ(FollowToTheEnd(client), 3);
     PlayOn(client);
+    EXPECT_EQ(client.Text("turnl"), "回合 2/15");
     TapCell(client, 3, 5);
     client.Tap("SelfAttack");
     PlayOn(client, "centershowstarnum");
