@@ -30,6 +30,11 @@ constexpr Colour kParchmentAccent = Colour::Hex(0x7E1E16);
 constexpr Colour kWhite{1, 1, 1}, kBlack{0, 0, 0}, kGrey{0.5f, 0.5f, 0.5f}, kClear{0, 0, 0, 0};
 constexpr Colour kRed{1, 0, 0}, kGreen{0, 1, 0}, kBlue{0, 0, 1}, kYellow{1, 0.9216f, 0.0157f};
 
+// The badges of the five professions.
+constexpr Colour kSwordBadge = Colour::Hex(0xB5332A), kSpearBadge = Colour::Hex(0x2F8A4C);
+constexpr Colour kHorseBadge = Colour::Hex(0x2F62B8), kBowBadge = Colour::Hex(0x45454D);
+constexpr Colour kScholarBadge = Colour::Hex(0x8443A8);
+
 inline constexpr std::array kCloths{Colour::Hex(0xB8382A), Colour::Hex(0x2F7F62), Colour::Hex(0x33619E),
                                     Colour::Hex(0xC98A2B), Colour::Hex(0x74459A), Colour::Hex(0xD9D4C4),
                                     Colour::Hex(0x2C8794), Colour::Hex(0x9A4A2E)};

@@ -4,12 +4,14 @@
 #include "core/shell/navigator.h"
 #include "core/shell/screens.h"
 #include "core/shell/tutorial_port.h"
+#include "core/state/grade_colours.h"
 #include "core/state/kw_manager.h"
 #include "maps/warchess/board/zhanqi_army_manager.h"
 #include "maps/warchess/rules/zhanqi.h"
 #include "support/war_chess.h"
 #include "support/war_chess_boards.h"
 #include "ui/widgets/boxes.h"
+#include "ui/widgets/label.h"
 
 namespace kw::test {
 namespace {
@@ -148,6 +150,15 @@ TEST(WarChessChapter, RewindsToTheStartOfAnEarlierTurn) {
     EXPECT_EQ(TokenPlace(client, 1), (GridPos{3, 3}));
     EXPECT_EQ(client.Text("huisunum"), "2");
     EXPECT_TRUE(client.IsShown("daijibtn"));
+}
+
+TEST(WarChessTurn, TheChosenArmysGeneralsWearTheColoursOfTheirProfession) {
+    auto client = OnPlain();
+    for (const auto& [x, y, grade] : {std::tuple{2, 2, "SSR"}, {4, 2, "SILVER"}, {2, 6, "R"}}) {
+        TapCell(client, x, y);
+        const auto& name = dynamic_cast<const ui::Label&>(client.Find("carmyzhenrongs"));
+        EXPECT_EQ(name.GetColour(), core::RarityColours(grade)->top) << x << "," << y;
+    }
 }
 
 TEST(WarChessTurn, AMoveStaysLocalUntilItIsOrdered) {

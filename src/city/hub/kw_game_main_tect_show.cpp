@@ -96,7 +96,7 @@ KWGameMainTectShow::KWGameMainTectShow(const HubPlaces& places, core::Game& game
       shopbtn(AddAtHall(places.scene, "shopbtn", "商店", 1)),
       lianbingbtn(AddAtHall(places.scene, "lianbingbtn", "练兵", 2)),
       alliance(AddAtHall(places.scene, "Lianmeng", "联盟", 3)),
-      guanlibtn(places.scene.Add<ui::RoundButton>("guanlibtn", "管").At(Anchor::Top, -68, kSideTop).Hidden()),
+      guanlibtn(AddRound(places.scene, "guanlibtn", "管", "管理").At(Anchor::Top, -68, kSideTop).Hidden()),
       chat(AddRound(ciyaobtns, "OpenChat", "聊", "聊天").At(Anchor::Top, 68, kSideTop)),
       zxtasktip(AddBanner(places.scene)),
       bonuses(places.economy.Add<ui::Button>("OnClickJiachengyilan", "加成").Compact()),

@@ -8,6 +8,9 @@ namespace {
 
 constexpr float kPixelsPerSecond = 0.1f * ui::kPixelsPerUnit;
 constexpr float kSystemCharacterWidth = 25;
+/// A system message passes over busy pictures, so it runs on an ink strip of its own; its characters leave room
+/// enough at the ends.
+constexpr float kStripPadding = 3;
 constexpr ui::Point kUp{0, -1}, kLeft{-1, 0};
 
 struct CodedColour {
@@ -37,6 +40,7 @@ void FightTipPref::PlaySysAnim(std::string_view text, std::string_view code) {
     SetOpacity(0);
     SetText(text);
     Width(kSystemCharacterWidth * static_cast<float>(Utf16Length(PlainText()))).Excerpt();
+    Padding(0, kStripPadding).Skin("skin/pill");
     Drift(kLeft, 0.05f);
 }
 

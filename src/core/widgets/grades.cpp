@@ -1,10 +1,20 @@
 #include "core/widgets/grades.h"
 
+#include "base/lookup.h"
 #include "core/state/grade_colours.h"
 #include "ui/art/pictures.h"
 #include "ui/widgets/label.h"
 
 namespace kw::core {
+namespace {
+
+struct ProfessionName {
+    std::string_view profession, grade;
+};
+constexpr ProfessionName kProfessionNames[] = {
+    {"剑", "SP"}, {"枪", "SSR"}, {"骑", "R"}, {"弓", "SILVER"}, {"策", "SR"}};
+
+}  // namespace
 
 void ChangeColor(ui::Label& label, std::string_view code, bool writeCode) {
     if (writeCode) label.SetText(code);
@@ -24,6 +34,11 @@ void ShowGraded(ui::Label& label, std::string_view text, std::string_view code) 
     label.SetText(text);
     label.SetColour(ui::theme::kText);
     ChangeColor(label, code);
+}
+
+std::string_view ProfessionGrade(std::string_view profession) {
+    const ProfessionName* row = FindRow(kProfessionNames, &ProfessionName::profession, profession);
+    return row ? row->grade : "";
 }
 
 Colour FrameColour(std::string_view code) {

@@ -19,6 +19,9 @@ void ChangeSlevelColor(ui::Label& label, std::string_view grade);
 /// Sets the text and its grade; without a grade the label is plain again, as a reused one must be.
 void ShowGraded(ui::Label& label, std::string_view text, std::string_view code);
 
+/// The grade whose colours mark the name of a general of that profession in a line-up; "" for an unknown one.
+std::string_view ProfessionGrade(std::string_view profession);
+
 /// The colour of a frame of that grade; grey for an unknown one.
 Colour FrameColour(std::string_view code);
 /// The picture of the glowing tile behind an item of that grade.

@@ -47,7 +47,8 @@ RollCall::RollCall(core::Game& game)
       dianjiangSlider(desk_.Add<ui::ProgressBar>("dianjiangSlider")),
       dianjiangtext(desk_.Add<ui::Label>("dianjiangtext", ui::kHeading).Accent().Outlined().Centred()),
       legend_(desk_.Add<ui::Parchment>("legend")),
-      dianjiangGrid(desk_.Add<ui::List<DianjiangSuipianPref>>("dianjiangGrid")) {
+      dianjiangGrid(desk_.Add<ui::List<DianjiangSuipianPref>>("dianjiangGrid")),
+      hint_(desk_.Add<ui::Label>("hint", "点击任意处继续", ui::kCaption).Muted().Outlined().Centred().Hidden()) {
     legend_.Add<ui::Label>("rules",
                            "光标停在哪位武将，便获得他的碎片。\n停在 A 格：按格上的数字继续前进\n"
                            "停在 B 格：按格上的数字向后退回\n停在 UP 格：获得三倍碎片");
@@ -84,6 +85,7 @@ void RollCall::Open(std::string_view slots) {
     djsuipians.reset();
     dianjiangGrid.Clear();
     legend_.Show();
+    hint_.Hide();
     dianjiangSlider.SetValue(1);
     dianjiangtext.SetText("单击光标会停下");
     game_.screens.kwmain.Hide();
@@ -170,6 +172,7 @@ void RollCall::ShowDianjiangSuipian() {
     dianjiangtext.SetText("你获得了下列碎片");
     legend_.Hide();
     dianjiangGrid.Show(*djsuipians);
+    hint_.Show();
 }
 
 }  // namespace kw::generals

@@ -48,6 +48,8 @@ private:
     ui::Label& dianjiangtext;
     ui::Parchment& legend_;
     ui::List<DianjiangSuipianPref>& dianjiangGrid;
+    /// Under the prizes: any tap closes the wheel then.
+    ui::Label& hint_;
 
     Phase dianjiangstatus = Phase::Idle;
     int dianjiangindex = 0;

@@ -30,7 +30,9 @@ void FriendChatMsg::UpdateShow(std::shared_ptr<core::Message> m) {
     msg = std::move(m);
     SetShown(msg != nullptr);
     if (!msg) return;
-    ShowPlayer(std::make_shared<core::Friend>(*msg, game_.state), fmt::format("{} Lv{}", msg->fromUserName, msg->lv));
+    // The system's own announcements come at level 0, which no player has.
+    const std::string heading = msg->lv > 0 ? fmt::format("{} Lv{}", msg->fromUserName, msg->lv) : msg->fromUserName;
+    ShowPlayer(std::make_shared<core::Friend>(*msg, game_.state), heading);
     SetSelected(msg->fromUserId == game_.state.id);
     time.SetText(SendTimeText(msg->sendTime));
     share_.SetShown(SharesReport(*msg));

@@ -10,16 +10,13 @@ namespace kw::ui::art {
 namespace {
 
 constexpr std::array kCallings{
-    Calling{"剑", "figure/arm-sword", Colour::Hex(0xB5332A), kRed},
-    Calling{"枪", "figure/arm-spear", Colour::Hex(0x2F8A4C), kYellow},
-    Calling{.name = "骑",
-            .arm = "figure/arm-spear",
-            .badge = Colour::Hex(0x2F62B8),
-            .portraitTint = kBlue,
-            .mounted = true},
+    Calling{"剑", "figure/arm-sword", theme::kSwordBadge, kRed},
+    Calling{"枪", "figure/arm-spear", theme::kSpearBadge, kYellow},
     Calling{
-        .name = "弓", .arm = "figure/arm-bow", .badge = Colour::Hex(0x45454D), .portraitTint = kGrey, .swings = false},
-    Calling{.name = "策", .arm = "figure/arm-fan", .badge = kPurple, .portraitTint = {1, 0, 1}, .robed = true},
+        .name = "骑", .arm = "figure/arm-spear", .badge = theme::kHorseBadge, .portraitTint = kBlue, .mounted = true},
+    Calling{.name = "弓", .arm = "figure/arm-bow", .badge = theme::kBowBadge, .portraitTint = kGrey, .swings = false},
+    Calling{
+        .name = "策", .arm = "figure/arm-fan", .badge = theme::kScholarBadge, .portraitTint = {1, 0, 1}, .robed = true},
 };
 
 constexpr std::array kHats{"figure/hat0", "figure/hat1", "figure/hat2", "figure/hat3"};

@@ -14,11 +14,6 @@ using namespace ui::theme;
 
 constexpr float kDetailHeight = 80;
 
-struct NameColour {
-    std::string_view pro, grade;
-};
-constexpr NameColour kNameColours[] = {{"剑", "SP"}, {"枪", "SSR"}, {"骑", "R"}, {"弓", "SILVER"}, {"策", "SR"}};
-
 ui::Label& AddCounter(ui::RoundButton& button) {
     ui::Stack& badge =
         button.Disc().Add<ui::Stack>().Skin("skin/badge").Height(17).MinWidth(17).Padding(4, 0).OwnPanel();
@@ -90,8 +85,7 @@ void BoardDesk::UpdateShowTheArmy(const ZhanqiArmy& army) {
     const ZhanqiTeam& team = army.FirstTeam();
     for (int index = 0; ui::Label * label : carmyzhenrongs) {
         const ZhanqiMan* man = ElementAt(team.mans, index++);
-        const NameColour* colour = man ? FindRow(kNameColours, &NameColour::pro, man->pro) : nullptr;
-        core::ShowGraded(*label, man ? man->name : "", colour ? colour->grade : "");
+        core::ShowGraded(*label, man ? man->name : "", man ? core::ProfessionGrade(man->pro) : "");
     }
     armyicon.UpdateShow(army.Leader().GetIcon(), army.Leader().pro);
     armyshiqi.SetText(team.MoraleText());

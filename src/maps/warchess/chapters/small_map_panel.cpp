@@ -23,7 +23,8 @@ struct Dot {
     std::string_view pro;
     Colour colour;
 };
-constexpr Dot kDots[] = {{"剑", kRed}, {"枪", kGreen}, {"骑", kBlue}, {"弓", kGrey}, {"策", {0.5f, 0, 0.5f}}};
+constexpr Dot kDots[] = {
+    {"剑", kSwordBadge}, {"枪", kSpearBadge}, {"骑", kHorseBadge}, {"弓", kBowBadge}, {"策", kScholarBadge}};
 
 Colour DotColour(const ZhanqiArmy& army) {
     const Dot* dot = FindRow(kDots, &Dot::pro, army.pro);

@@ -17,13 +17,6 @@ namespace {
 constexpr int kGeneralsShown = 3, kFigureFrames = 3;
 constexpr int kMostEnemyNotes = 6;
 
-struct ProfessionColour {
-    std::string_view profession, grade;
-};
-
-constexpr ProfessionColour kProfessionColours[] = {
-    {"剑", "SP"}, {"枪", "SSR"}, {"骑", "R"}, {"弓", "SILVER"}, {"策", "SR"}};
-
 }  // namespace
 
 /// One of the three places of a stronghold's defence.
@@ -60,8 +53,7 @@ public:
 private:
     void AddName(const std::string& name) {
         ui::Label& label = zhenrongs.Add<ui::Label>("zhenrongs", name, ui::kCaption).OneLine();
-        const auto* colour = FindRow(kProfessionColours, &ProfessionColour::profession, state_.GetProByName(name));
-        if (colour) core::ChangeColor(label, colour->grade);
+        core::ChangeColor(label, core::ProfessionGrade(state_.GetProByName(name)));
     }
 
     const core::KWManager& state_;
