@@ -2,11 +2,17 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/features.h"
 #include "core/channel/kw_game_manager.h"
+#include "core/records/map_info.h"
+#include "core/shell/game.h"
 #include "core/shell/tutorial_port.h"
+#include "core/state/kw_manager.h"
+#include "maps/exploration/zhandou_map_manager.h"
+#include "maps/maps.h"
 #include "platform/memory_device.h"
 #include "story/tutorials/yindao_manager.h"
 #include "support/battles.h"
@@ -57,6 +63,15 @@ void OnTheMap(Client& client) {
     LaunchMap(client);
     client.Tap("Tiaoguo");
 }
+/// On the map with its four-neighbour view laid around the army, after these steps.
+std::function<void(Client&)> AmongTheNeighbours(std::string_view steps) {
+    return [steps](Client& client) {
+        OnTheMap(client);
+        Walk(client, steps);
+        client.Wait(1);
+        client.Features().maps.exploration->InitNodes();
+    };
+}
 /// Retreats from the map to a lost battle's result.
 void AtTheResultOfALoss(Client& client) {
     OnTheMap(client);
@@ -97,6 +112,7 @@ TEST(Tutorials, EachLeadsThroughShownControlsToItsEnd) {
         {"上古之地开启引导", kLearner, OnMainLine, 3},
         {"英雄启程开启引导", kLearner, OnMainLine, 2},
         {"藏宝图引导", kLearner, OnTheMap, 1},
+        {"地图引导一", kLearner, AmongTheNeighbours(""), 1, "mapyindao1over,"},
         {"战斗失败", kLearner, AtTheResultOfALoss, 1},
         {"装备将魂引导", kLearner, AtTheResultOfALoss, 5, "equipjianghunyindaoover,"},
         {"战旗战斗引导一", Player::Guest().Name("少侠"), OnTheFirstBoard, 3, ",moveandattack,1,3,4,"},
@@ -174,6 +190,34 @@ TEST(Tutorials, AnUnknownNameOrAMissingControlLeavesThePlayerFree) {
     EXPECT_FALSE(Engine(client).overlay.IsShown());
     client.Tap("Fanhui");
     EXPECT_TRUE(client.IsShown("wujiangbtn"));
+}
+
+TEST(Tutorials, TheFirstMapLessonStepsUpWhereItCanAndEndsEitherWay) {
+    struct Start {
+        const char* steps;
+        int row;
+        int presses;
+    };
+    // The army starts in the camp at (1,1); one step up leaves it on the top row, with no cell above.
+    for (const auto& [steps, row, presses] : {Start{"", 1, 1}, Start{"U", 0, 0}}) {
+        SCOPED_TRACE(steps);
+        auto client = Enter(Player().Level(25));
+        AmongTheNeighbours(steps)(client);
+        ASSERT_EQ(client.Game().state.currentMap->zhujue.y, row);
+        const int column = client.Game().state.currentMap->zhujue.x;
+        client.Sent();
+        client.Game().tutorial.Start("地图引导一");
+        EXPECT_EQ(FollowToTheEnd(client), presses);
+        client.Wait(3);
+        EXPECT_FALSE(Engine(client).overlay.IsShown());
+        const auto sent = client.Sent();
+        EXPECT_THAT(sent, Contains("mapyindao1over,"));
+        if (presses > 0) {
+            EXPECT_EQ(client.Game().state.currentMap->zhujue.y, row - 1);
+            EXPECT_THAT(sent,
+                        Contains(HasSubstr("clicknode," + std::to_string(column) + "," + std::to_string(row - 1))));
+        }
+    }
 }
 
 TEST(Tutorials, TheCompletionWaitsForABusyGate) {
