@@ -29,6 +29,7 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 struct Case {
     const char* name;
@@ -80,6 +81,11 @@ void AtTheResultOfALoss(Client& client) {
     client.Tap("Chetui");
     client.WaitUntilShown("zhandouresult");
 }
+constexpr const char* kSurrenderTask = "20,收降败将,3_1";
+void LeaveTheResultOfALoss(Client& client) {
+    AtTheResultOfALoss(client);
+    client.Tap("Fanhui");
+}
 void InBattle(Client& client) {
     OpenBattle(client, "${battle_start_pvezhanyi}", "${battle_turn}");
     client.WaitUntilShown("wujianginfoframe");
@@ -92,8 +98,8 @@ TEST(Tutorials, EachLeadsThroughShownControlsToItsEnd) {
         {"将魂说明引导", kLearner, AtHub, 3},
         {"装备强化将魂引导", kLearner, AtHub, 24},
         {"觉醒引导", kLearner, AtHub, 11},
-        // The storyline opens only from level 30: the volume never shows, so the tutorial ends unfinished.
-        {"出征引导", kLearner, AtHub, 2},
+        // The storyline opens only from level 30: the volume never shows, and the tutorial ends without it.
+        {"出征引导", kLearner, AtHub, 2, "chuzhengyindaoover,"},
         {"兵符招募引导", kLearner, AtHub, 4},
         {"战斗引导一", kLearner, InBattle, 2},
         {"进攻谋略引导", kLearner, InBattle, 2},
@@ -112,6 +118,8 @@ TEST(Tutorials, EachLeadsThroughShownControlsToItsEnd) {
         {"上古之地开启引导", kLearner, OnMainLine, 3},
         {"英雄启程开启引导", kLearner, OnMainLine, 2},
         {"藏宝图引导", kLearner, OnTheMap, 1},
+        // It starts over the hub, where the capture button does not show below level 30: its panels explain.
+        {"招降引导", kLearner, AtHub, 0},
         {"地图引导一", kLearner, AmongTheNeighbours(""), 1, "mapyindao1over,"},
         {"战斗失败", kLearner, AtTheResultOfALoss, 1},
         {"装备将魂引导", kLearner, AtTheResultOfALoss, 5, "equipjianghunyindaoover,"},
@@ -180,16 +188,16 @@ TEST(Tutorials, AnUnknownNameOrAMissingControlLeavesThePlayerFree) {
     client.Game().tutorial.Start("无此引导");
     EXPECT_FALSE(Engine(client).overlay.IsShown());
 
-    // The storyline refuses a player below level 30, so its volume never shows.
-    client.Game().tutorial.Start("出征引导");
-    for (int press = 0; press < 2; ++press) {
-        client.WaitUntilShown("zbqianghuajhyindaobtn", 5);
-        client.Tap("zbqianghuajhyindaobtn");
-    }
+    // The map's bag is not on the hub: the tutorial stops without its panels, and sends nothing.
+    client.Sent();
+    client.Game().tutorial.Start("藏宝图引导");
     client.Wait(3);
     EXPECT_FALSE(Engine(client).overlay.IsShown());
-    client.Tap("Fanhui");
-    EXPECT_TRUE(client.IsShown("wujiangbtn"));
+    EXPECT_FALSE(Engine(client).descpanel.IsShown());
+    EXPECT_FALSE(Engine(client).Running());
+    EXPECT_THAT(client.Sent(), IsEmpty());
+    client.Tap("wujiangbtn");
+    EXPECT_TRUE(client.IsShown("OnClickJianghun"));
 }
 
 TEST(Tutorials, TheFirstMapLessonStepsUpWhereItCanAndEndsEitherWay) {
@@ -218,6 +226,25 @@ TEST(Tutorials, TheFirstMapLessonStepsUpWhereItCanAndEndsEitherWay) {
                         Contains(HasSubstr("clicknode," + std::to_string(column) + "," + std::to_string(row - 1))));
         }
     }
+}
+
+TEST(Tutorials, TheSurrenderLessonStartsOnceOnLeavingAMapsResultAtItsTask) {
+    auto client = Enter(Player().Level(25).Item("招降引导", 0).Block("story_task", kSurrenderTask));
+    LeaveTheResultOfALoss(client);
+    ASSERT_TRUE(Engine(client).Running());
+    EXPECT_EQ(Engine(client).Running()->name, "招降引导");
+    EXPECT_THAT(client.Sent(), Contains("zhaoxiangyindao,"));
+    // No capture button shows over the hub: the panels explain the captures.
+    client.WaitUntilShown("descpanel", 5);
+    EXPECT_EQ(Engine(client).desclabel.PlainText(), "战斗胜利后，有机会俘获敌军将领。");
+    EXPECT_EQ(FollowToTheEnd(client), 0);
+    EXPECT_FALSE(Engine(client).overlay.IsShown());
+    EXPECT_TRUE(client.IsShown("wujiangbtn"));
+
+    // The server has marked it as had.
+    LeaveTheResultOfALoss(client);
+    EXPECT_FALSE(Engine(client).overlay.IsShown());
+    EXPECT_THAT(client.Sent(), Not(Contains("zhaoxiangyindao,")));
 }
 
 TEST(Tutorials, TheCompletionWaitsForABusyGate) {

@@ -126,13 +126,16 @@ std::vector<Tutorial> CityTutorials(const TutorialFronts& fronts) {
               "尽力成套装备以应付即将遇到的强敌吧"},
          .completion = "equipjianghunyindaoover"},
         {.name = "觉醒引导", .steps = AwakeningSteps(hub, roster)},
+        // Below level 30 the storyline refuses with a tip and its first volume never shows; the lesson ends there, as
+        // it does after the volume.
         {.name = "出征引导",
          .steps = {{Fixed(hub.chuzhengbtn)},
                    {Fixed(campaigns.departure->zhuxianbtn)},
-                   {[&campaigns]() -> ui::Pressable* {
-                       const auto& volumes = campaigns.storyline->pians.Markers();
-                       return volumes.empty() ? nullptr : volumes.front();
-                   }}},
+                   {.control = [&campaigns]() -> ui::Pressable* {
+                        const auto& volumes = campaigns.storyline->pians.Markers();
+                        return volumes.empty() ? nullptr : volumes.front();
+                    },
+                    .optional = true}},
          .completion = "chuzhengyindaoover"},
         {.name = "兵符招募引导",
          .steps = {{Fixed(hub.zhaomubtn)},
@@ -158,8 +161,10 @@ std::vector<Tutorial> CityTutorials(const TutorialFronts& fronts) {
          .panels = {"关羽已在城外等候。点击场景按钮，即可前往与他相见。",
                     "与人物交谈时，选择不同的回答会带来不同的结果，请慎重抉择。",
                     "完成关羽的委托后，他便会加入你的队伍，成为你的得力将领。"}},
+        // It starts over the hub, where the storyline's capture button shows only to a player who has opened a
+        // volume: without it, the panels explain the captures.
         {.name = "招降引导",
-         .steps = {{Fixed(fronts.campaigns.storyline->zhuojiangshowbtn)}},
+         .steps = {{.control = Fixed(fronts.campaigns.storyline->zhuojiangshowbtn), .optional = true}},
          .panels = {"战斗胜利后，有机会俘获敌军将领。", "俘获的将领会出现在招降名单中，可在此查看。",
                     "招降需要消耗粮草，将领的稀有度越高，所需越多。", "招降成功后，将领会加入你的麾下。",
                     "未及时招降的将领会离去，记得常来看看。"}},
