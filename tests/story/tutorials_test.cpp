@@ -2,11 +2,17 @@
 
 #include <functional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/features.h"
 #include "core/channel/kw_game_manager.h"
+#include "core/records/map_info.h"
+#include "core/shell/game.h"
 #include "core/shell/tutorial_port.h"
+#include "core/state/kw_manager.h"
+#include "maps/exploration/zhandou_map_manager.h"
+#include "maps/maps.h"
 #include "platform/memory_device.h"
 #include "story/tutorials/yindao_manager.h"
 #include "support/battles.h"
@@ -23,6 +29,7 @@ namespace {
 using testing::Contains;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 
 struct Case {
     const char* name;
@@ -57,6 +64,15 @@ void OnTheMap(Client& client) {
     LaunchMap(client);
     client.Tap("Tiaoguo");
 }
+/// On the map with its four-neighbour view laid around the army, after these steps.
+std::function<void(Client&)> AmongTheNeighbours(std::string_view steps) {
+    return [steps](Client& client) {
+        OnTheMap(client);
+        Walk(client, steps);
+        client.Wait(1);
+        client.Features().maps.exploration->InitNodes();
+    };
+}
 /// Retreats from the map to a lost battle's result.
 void AtTheResultOfALoss(Client& client) {
     OnTheMap(client);
@@ -64,6 +80,11 @@ void AtTheResultOfALoss(Client& client) {
     client.Tap("OnClickChetui");
     client.Tap("Chetui");
     client.WaitUntilShown("zhandouresult");
+}
+constexpr const char* kSurrenderTask = "20,收降败将,3_1";
+void LeaveTheResultOfALoss(Client& client) {
+    AtTheResultOfALoss(client);
+    client.Tap("Fanhui");
 }
 void InBattle(Client& client) {
     OpenBattle(client, "${battle_start_pvezhanyi}", "${battle_turn}");
@@ -77,8 +98,8 @@ TEST(Tutorials, EachLeadsThroughShownControlsToItsEnd) {
         {"将魂说明引导", kLearner, AtHub, 3},
         {"装备强化将魂引导", kLearner, AtHub, 24},
         {"觉醒引导", kLearner, AtHub, 11},
-        // The storyline opens only from level 30: the volume never shows, so the tutorial ends unfinished.
-        {"出征引导", kLearner, AtHub, 2},
+        // The storyline opens only from level 30: the volume never shows, and the tutorial ends without it.
+        {"出征引导", kLearner, AtHub, 2, "chuzhengyindaoover,"},
         {"兵符招募引导", kLearner, AtHub, 4},
         {"战斗引导一", kLearner, InBattle, 2},
         {"进攻谋略引导", kLearner, InBattle, 2},
@@ -97,6 +118,9 @@ TEST(Tutorials, EachLeadsThroughShownControlsToItsEnd) {
         {"上古之地开启引导", kLearner, OnMainLine, 3},
         {"英雄启程开启引导", kLearner, OnMainLine, 2},
         {"藏宝图引导", kLearner, OnTheMap, 1},
+        // It starts over the hub, where the capture button does not show below level 30: its panels explain.
+        {"招降引导", kLearner, AtHub, 0},
+        {"地图引导一", kLearner, AmongTheNeighbours(""), 1, "mapyindao1over,"},
         {"战斗失败", kLearner, AtTheResultOfALoss, 1},
         {"装备将魂引导", kLearner, AtTheResultOfALoss, 5, "equipjianghunyindaoover,"},
         {"战旗战斗引导一", Player::Guest().Name("少侠"), OnTheFirstBoard, 3, ",moveandattack,1,3,4,"},
@@ -164,16 +188,63 @@ TEST(Tutorials, AnUnknownNameOrAMissingControlLeavesThePlayerFree) {
     client.Game().tutorial.Start("无此引导");
     EXPECT_FALSE(Engine(client).overlay.IsShown());
 
-    // The storyline refuses a player below level 30, so its volume never shows.
-    client.Game().tutorial.Start("出征引导");
-    for (int press = 0; press < 2; ++press) {
-        client.WaitUntilShown("zbqianghuajhyindaobtn", 5);
-        client.Tap("zbqianghuajhyindaobtn");
-    }
+    // The map's bag is not on the hub: the tutorial stops without its panels, and sends nothing.
+    client.Sent();
+    client.Game().tutorial.Start("藏宝图引导");
     client.Wait(3);
     EXPECT_FALSE(Engine(client).overlay.IsShown());
-    client.Tap("Fanhui");
+    EXPECT_FALSE(Engine(client).descpanel.IsShown());
+    EXPECT_FALSE(Engine(client).Running());
+    EXPECT_THAT(client.Sent(), IsEmpty());
+    client.Tap("wujiangbtn");
+    EXPECT_TRUE(client.IsShown("OnClickJianghun"));
+}
+
+TEST(Tutorials, TheFirstMapLessonStepsUpWhereItCanAndEndsEitherWay) {
+    struct Start {
+        const char* steps;
+        int row;
+        int presses;
+    };
+    // The army starts in the camp at (1,1); one step up leaves it on the top row, with no cell above.
+    for (const auto& [steps, row, presses] : {Start{"", 1, 1}, Start{"U", 0, 0}}) {
+        SCOPED_TRACE(steps);
+        auto client = Enter(Player().Level(25));
+        AmongTheNeighbours(steps)(client);
+        ASSERT_EQ(client.Game().state.currentMap->zhujue.y, row);
+        const int column = client.Game().state.currentMap->zhujue.x;
+        client.Sent();
+        client.Game().tutorial.Start("地图引导一");
+        EXPECT_EQ(FollowToTheEnd(client), presses);
+        client.Wait(3);
+        EXPECT_FALSE(Engine(client).overlay.IsShown());
+        const auto sent = client.Sent();
+        EXPECT_THAT(sent, Contains("mapyindao1over,"));
+        if (presses > 0) {
+            EXPECT_EQ(client.Game().state.currentMap->zhujue.y, row - 1);
+            EXPECT_THAT(sent,
+                        Contains(HasSubstr("clicknode," + std::to_string(column) + "," + std::to_string(row - 1))));
+        }
+    }
+}
+
+TEST(Tutorials, TheSurrenderLessonStartsOnceOnLeavingAMapsResultAtItsTask) {
+    auto client = Enter(Player().Level(25).Item("招降引导", 0).Block("story_task", kSurrenderTask));
+    LeaveTheResultOfALoss(client);
+    ASSERT_TRUE(Engine(client).Running());
+    EXPECT_EQ(Engine(client).Running()->name, "招降引导");
+    EXPECT_THAT(client.Sent(), Contains("zhaoxiangyindao,"));
+    // No capture button shows over the hub: the panels explain the captures.
+    client.WaitUntilShown("descpanel", 5);
+    EXPECT_EQ(Engine(client).desclabel.PlainText(), "战斗胜利后，有机会俘获敌军将领。");
+    EXPECT_EQ(FollowToTheEnd(client), 0);
+    EXPECT_FALSE(Engine(client).overlay.IsShown());
     EXPECT_TRUE(client.IsShown("wujiangbtn"));
+
+    // The server has marked it as had.
+    LeaveTheResultOfALoss(client);
+    EXPECT_FALSE(Engine(client).overlay.IsShown());
+    EXPECT_THAT(client.Sent(), Not(Contains("zhaoxiangyindao,")));
 }
 
 TEST(Tutorials, TheCompletionWaitsForABusyGate) {

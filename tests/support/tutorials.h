@@ -43,8 +43,11 @@ inline int FollowToTheEnd(Client& client) {
         }
         const std::string pointer =
             engine.Running()->pointer == story::Pointer::Board ? "zhanqiyindaobtn" : "zbqianghuajhyindaobtn";
-        client.WaitUntil([&] { return client.IsShown(pointer) || !engine.overlay.IsShown(); }, 10);
+        // A step whose control stays away may give way to the closing lines or panels.
+        const auto reading = [&] { return engine.dialogueframe.IsShown() || engine.descpanel.IsShown(); };
+        client.WaitUntil([&] { return client.IsShown(pointer) || !engine.overlay.IsShown() || reading(); }, 10);
         if (!engine.overlay.IsShown()) break;
+        if (reading()) continue;
         ui::Pressable* target = engine.Target();
         SCOPED_TRACE("step " + std::to_string(engine.StepIndex()));
         EXPECT_TRUE(target && target->IsShown());

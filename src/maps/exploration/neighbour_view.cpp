@@ -46,7 +46,8 @@ void MapNodePref::Xiaoshi() {
 
 NeighbourView::NeighbourView(std::function<void(MapNodePref&)> onTap)
     : Widget("NeighbourView"), onTap_(std::move(onTap)) {
-    Fill();
+    // A layer over the grid: where its cells lie, they take the presses.
+    Fill().OwnPanel();
 }
 
 void NeighbourView::InitNodes(const core::MapInfo& map) {

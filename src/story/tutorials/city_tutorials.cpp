@@ -6,6 +6,9 @@
 #include "campaigns/storyline/storyline.h"
 #include "city/city.h"
 #include "city/hub/hub.h"
+#include "core/records/map_info.h"
+#include "core/shell/game.h"
+#include "core/state/kw_manager.h"
 #include "generals/awakening/beast_power_panel.h"
 #include "generals/details/stats_tab.h"
 #include "generals/generals.h"
@@ -22,6 +25,7 @@
 #include "generals/souls/soul_workshop.h"
 #include "generals/souls/souls.h"
 #include "generals/souls/strengthen_panel.h"
+#include "maps/exploration/neighbour_view.h"
 #include "maps/exploration/zhandou_map_manager.h"
 #include "maps/maps.h"
 #include "story/guide/yindao_task_manager.h"
@@ -72,6 +76,18 @@ std::vector<TutorialStep> AwakeningSteps(city::KWGameMainTectShow& hub, generals
     return steps;
 }
 
+/// The cell of the exploration map's four-neighbour view one row above the protagonist, while there is one.
+ControlOf CellAboveTheArmy(core::Game& game, maps::ZhandouMapManager& map) {
+    return [&game, &map]() -> ui::Pressable* {
+        const std::shared_ptr<core::MapInfo> current = game.state.currentMap;
+        if (!current) return nullptr;
+        for (maps::MapNodePref* cell : map.neighbours.nodelist) {
+            if (cell->node && cell->node->x == current->zhujue.x && cell->node->y == current->zhujue.y - 1) return cell;
+        }
+        return nullptr;
+    };
+}
+
 }  // namespace
 
 ControlOf SealTab(generals::ZhaomuManager& recruiting) {
@@ -110,13 +126,16 @@ std::vector<Tutorial> CityTutorials(const TutorialFronts& fronts) {
               "尽力成套装备以应付即将遇到的强敌吧"},
          .completion = "equipjianghunyindaoover"},
         {.name = "觉醒引导", .steps = AwakeningSteps(hub, roster)},
+        // Below level 30 the storyline refuses with a tip and its first volume never shows; the lesson ends there, as
+        // it does after the volume.
         {.name = "出征引导",
          .steps = {{Fixed(hub.chuzhengbtn)},
                    {Fixed(campaigns.departure->zhuxianbtn)},
-                   {[&campaigns]() -> ui::Pressable* {
-                       const auto& volumes = campaigns.storyline->pians.Markers();
-                       return volumes.empty() ? nullptr : volumes.front();
-                   }}},
+                   {.control = [&campaigns]() -> ui::Pressable* {
+                        const auto& volumes = campaigns.storyline->pians.Markers();
+                        return volumes.empty() ? nullptr : volumes.front();
+                    },
+                    .optional = true}},
          .completion = "chuzhengyindaoover"},
         {.name = "兵符招募引导",
          .steps = {{Fixed(hub.zhaomubtn)},
@@ -142,11 +161,17 @@ std::vector<Tutorial> CityTutorials(const TutorialFronts& fronts) {
          .panels = {"关羽已在城外等候。点击场景按钮，即可前往与他相见。",
                     "与人物交谈时，选择不同的回答会带来不同的结果，请慎重抉择。",
                     "完成关羽的委托后，他便会加入你的队伍，成为你的得力将领。"}},
+        // It starts over the hub, where the storyline's capture button shows only to a player who has opened a
+        // volume: without it, the panels explain the captures.
         {.name = "招降引导",
-         .steps = {{Fixed(fronts.campaigns.storyline->zhuojiangshowbtn)}},
+         .steps = {{.control = Fixed(fronts.campaigns.storyline->zhuojiangshowbtn), .optional = true}},
          .panels = {"战斗胜利后，有机会俘获敌军将领。", "俘获的将领会出现在招降名单中，可在此查看。",
                     "招降需要消耗粮草，将领的稀有度越高，所需越多。", "招降成功后，将领会加入你的麾下。",
                     "未及时招降的将领会离去，记得常来看看。"}},
+        // The step is taken whether or not a cell lies above the army.
+        {.name = "地图引导一",
+         .steps = {{.control = CellAboveTheArmy(fronts.game, *fronts.maps.exploration), .optional = true}},
+         .completion = "mapyindao1over"},
         {.name = "藏宝图引导",
          .steps = {{Fixed(fronts.maps.exploration->frame.bag)}},
          .panels = {"藏宝图会标出宝藏所在的位置。", "在道具中使用藏宝图，地图上就会出现宝藏。",

@@ -26,6 +26,9 @@ struct TutorialStep {
     std::function<void()> then = {};
     /// How long the board takes to answer the press, before the pointer moves on.
     float settleSeconds = 0;
+    /// A control that may not be there: while it stays away, the tutorial ends as if it had been pressed, with its
+    /// completion sent, instead of stopping unfinished.
+    bool optional = false;
 };
 
 /// How a tutorial begins before its first step.

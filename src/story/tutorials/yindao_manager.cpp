@@ -259,8 +259,10 @@ void YindaoManager::Frame(float seconds) {
         pointer.Hide();
         tuozhuai.Hide();
         absentSeconds_ = game_.channel.isSending ? 0 : absentSeconds_ + seconds;
-        if (absentSeconds_ >= kPatienceSeconds) Quit(std::string(running_->name) + ": its control is missing");
-        return;
+        if (absentSeconds_ < kPatienceSeconds) return;
+        if (!step->optional) return Quit(std::string(running_->name) + ": its control is missing");
+        stepindex = static_cast<int>(running_->steps.size()) + 1;
+        return AfterSteps();
     }
     absentSeconds_ = 0;
     if (step->dropOn) return Slide(seconds);

@@ -81,6 +81,9 @@ void Register(Handlers& handlers) {
     handlers.On("getyindaochainbonus", [](Call& call) { Claim(call, ClaimChain); });
     handlers.On("yindaoswitch", [](Call& call) { AddItem(call, "引导", 12); });
     handlers.On("yindaoswitch2", [](Call& call) { AddItem(call, "引导主线", 9); });
+    // A tutorial that tells its start is marked as had, so that it is offered once.
+    handlers.On("zhaoxiangyindao", [](Call& call) { AddItem(call, "招降引导", 1); });
+    handlers.On("guanyuyindao", [](Call& call) { AddItem(call, "关羽引导", 1); });
     handlers.On("buyyxbz", [](Call& call) { AddItem(call, "英雄宝藏", 1); });
     handlers.On("buyyingxiongbaozang", [](Call& call) { AddItem(call, "启程宝藏", 1); });
     handlers.On("getyxbz", [](Call& call) {
