@@ -194,15 +194,7 @@ void YindaoManager::PointAtStep() {
 
 void YindaoManager::AfterSteps() {
     if (!running_->closing.empty()) return ShowLines(running_->closing, Phase::Closing);
-    if (!running_->panels.empty()) {
-        phase_ = Phase::Paging;
-        dialogues = running_->panels;
-        dialogueindex = 0;
-        desclabel.SetText(dialogues.front());
-        descpanel.Show();
-        return;
-    }
-    Finish();
+    ShowPanelsOrFinish();
 }
 
 void YindaoManager::ShowLines(std::vector<std::string_view> lines, Phase phase) {
@@ -218,15 +210,16 @@ void YindaoManager::ShowDialogue() {
         return dialogueLabel.SetText(dialogues[static_cast<std::size_t>(dialogueindex)]);
     dialogueframe.Hide();
     if (phase_ == Phase::Opening) return BeginSteps();
-    if (!running_->panels.empty()) {
-        phase_ = Phase::Paging;
-        dialogues = running_->panels;
-        dialogueindex = 0;
-        desclabel.SetText(dialogues.front());
-        descpanel.Show();
-        return;
-    }
-    Finish();
+    ShowPanelsOrFinish();
+}
+
+void YindaoManager::ShowPanelsOrFinish() {
+    if (running_->panels.empty()) return Finish();
+    phase_ = Phase::Paging;
+    dialogues = running_->panels;
+    dialogueindex = 0;
+    desclabel.SetText(dialogues.front());
+    descpanel.Show();
 }
 
 void YindaoManager::Finish() {

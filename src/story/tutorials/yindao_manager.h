@@ -63,6 +63,8 @@ private:
     void AfterSteps();
     void ShowLines(std::vector<std::string_view> lines, Phase phase);
     void ShowDialogue();
+    /// The explanation panels, if the tutorial has any; else its end.
+    void ShowPanelsOrFinish();
     void Finish();
     void Quit(std::string_view why);
     void Frame(float seconds);
