@@ -2,33 +2,7 @@
 
 #include <memory>
 
-namespace kw::core {
-struct Game;
-}
-
-namespace kw::generals {
-struct Generals;
-}
-
-namespace kw::maps {
-struct Maps;
-}
-
-namespace kw::campaigns {
-struct Campaigns;
-}
-
-namespace kw::social {
-struct Social;
-}
-
-namespace kw::city {
-struct City;
-}
-
-namespace kw::battle {
-struct Battle;
-}
+#include "story/fronts_fwd.h"
 
 namespace kw::story {
 

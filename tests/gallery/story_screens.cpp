@@ -29,10 +29,10 @@ TOUR(Tutorial, Player().Level(25)) {
     client.Tap("zhedang1");
     client.WaitUntilShown("zhanqiyindaobtn");
     client.Shot("tutorial-pointer");
-    client.Tap("zhanqiyindaobtn");
-    client.WaitUntilShown("zhanqiyindaobtn");
-    client.Tap("zhanqiyindaobtn");
-    client.WaitUntilShown("zhanqiyindaobtn");
+    for (int press = 0; press < 2; ++press) {
+        client.Tap("zhanqiyindaobtn");
+        client.WaitUntilShown("zhanqiyindaobtn");
+    }
     client.Shot("tutorial-hint");
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 #include "app/features.h"
 #include "maps/warchess/board/zhanqi_node_pref.h"
 #include "maps/warchess/war_chess.h"
@@ -28,6 +30,17 @@ inline void PlayOn(Client& client, std::string_view target = "") {
         client.Wait(0.25);
     }
     throw std::runtime_error("the board never came to rest");
+}
+
+/// The first chapter's last attack, from the player's second turn to the chapter list; gives the stars won.
+inline std::string WinTheFirstChapter(Client& client) {
+    TapCell(client, 3, 5);
+    client.Tap("SelfAttack");
+    PlayOn(client, "centershowstarnum");
+    std::string stars = client.Text("showstars");
+    PlayOn(client, "zhandouresult");
+    client.Tap("Fanhui");
+    return stars;
 }
 
 }  // namespace kw::test

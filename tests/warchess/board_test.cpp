@@ -87,12 +87,7 @@ TEST(WarChessChapter, ANewGuestWinsTheFirstChapter) {
     EXPECT_THAT(client.Sent(), ElementsAre(kWord + ",moveandattack,1,3,4,11", kWord + ",fanweiattack,3,5,1"));
     EXPECT_EQ(client.Text("turnl"), "回合 2/15");
 
-    TapCell(client, 3, 5);
-    client.Tap("SelfAttack");
-    PlayOn(client, "centershowstarnum");
-    EXPECT_EQ(client.Text("showstars"), "★★★");
-    PlayOn(client, "zhandouresult");
-    client.Tap("Fanhui");
+    EXPECT_EQ(WinTheFirstChapter(client), "★★★");
     EXPECT_EQ(client.Text("zhanqizhuxianzhangjieindex"), "第二章");
 }
 

@@ -31,12 +31,7 @@ TEST(Journeys, ANewPlayerFromTheLoginToAGeneralsFirstLevel) {
     EXPECT_EQ(FollowToTheEnd(client), 3);
     PlayOn(client);
     EXPECT_EQ(client.Text("turnl"), "回合 2/15");
-    TapCell(client, 3, 5);
-    client.Tap("SelfAttack");
-    PlayOn(client, "centershowstarnum");
-    EXPECT_EQ(client.Text("showstars"), "★★★");
-    PlayOn(client, "zhandouresult");
-    client.Tap("Fanhui");
+    EXPECT_EQ(WinTheFirstChapter(client), "★★★");
     client.Tap("CloseZhanqiZhuxian");
     EXPECT_TRUE(client.Shows("已通关1章，继续征战"));
     EXPECT_FALSE(client.IsShown("zhaomubtn"));

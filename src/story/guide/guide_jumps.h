@@ -6,21 +6,7 @@
 #include <string>
 #include <string_view>
 
-namespace kw::core {
-struct Game;
-}
-namespace kw::generals {
-struct Generals;
-}
-namespace kw::maps {
-struct Maps;
-}
-namespace kw::campaigns {
-struct Campaigns;
-}
-namespace kw::city {
-struct City;
-}
+#include "story/fronts_fwd.h"
 
 namespace kw::story {
 

@@ -3,28 +3,9 @@
 #include <cstddef>
 #include <vector>
 
+#include "story/fronts_fwd.h"
 #include "story/tutorials/tutorial.h"
 #include "ui/widgets/pressable.h"
-
-namespace kw::core {
-struct Game;
-}
-namespace kw::generals {
-struct Generals;
-class ZhaomuManager;
-}  // namespace kw::generals
-namespace kw::maps {
-struct Maps;
-}
-namespace kw::campaigns {
-struct Campaigns;
-}
-namespace kw::city {
-struct City;
-}
-namespace kw::battle {
-struct Battle;
-}
 
 namespace kw::story {
 
