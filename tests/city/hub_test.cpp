@@ -36,6 +36,7 @@ TEST(Hub, ShowsThePlayerAndTheirStocks) {
                                       {"lvexp", "125/250"},
                                       {"liangcao", "186/240"},
                                       {"ckminxin", "240/300"},
+                                      {"ckzhudi", "8/30"},
                                       {"zhudijuan", "8/10"}}) {
         EXPECT_EQ(client.Text(label), text);
     }

@@ -33,6 +33,16 @@ TEST(Mail, ClaimsAMailAndSkipsAttachmentsThatItCannotRead) {
     EXPECT_EQ(client.Count("MailPref"), 0);
 }
 
+TEST(Mail, TellsWhatAnAttachedBlankIs) {
+    auto client = AtMail(
+        Player().Block("usermail", "0|8+赠礼+请收下+0+90+原胚*坚守,1,原胚*三,可赋予三号位将魂+宝石,5,ziyuan,不读"));
+    client.Tap("MailPref");
+    EXPECT_THAT(client.Texts("itemname"), ElementsAre("原胚*坚守", "宝石"));
+    client.Tap("ZhandouResultItem");
+    EXPECT_TRUE(client.Shows("可赋予三号位将魂"));
+    EXPECT_FALSE(client.ShowsPart("不读"));
+}
+
 TEST(Mail, KeepsATypedPlusFromShiftingTheFields) {
     auto client = AtMail();
     client.Tap("BuildMail");

@@ -4,6 +4,7 @@
 #include "core/state/kw_manager.h"
 #include "platform/memory_device.h"
 #include "support/client.h"
+#include "ui/widgets/toggle.h"
 
 namespace kw::test {
 namespace {
@@ -59,19 +60,40 @@ TEST(Shop, EveryTabListsItsGoodsUnderItsCurrencies) {
                              {"OnClickShenmi", "", "宝石3260金币1284500魂石680"},
                              {"OnClickPutong", "常", "宝石3260金币1284500魂石680"},
                              {"OnClickHuodong", "", "甲1乙0丁2戊0"},
-                             {"ShopClickLB", "日", "魂石680宝石3260"},
+                             {"ShopClickLB OnClickMeiri", "日", "魂石680宝石3260"},
                              {"OnClickMeiZhou", "周", "魂石680宝石3260"},
                              {"OnClickMeiYue", "月", "魂石680宝石3260"},
                              {"OnClickXiangou", "年", "魂石680宝石3260"},
-                             {"ShopClickSp", "关羽", "金碎片123"},
+                             {"ShopClickSp OnClickSuipian", "关羽", "金碎片123"},
                              {"OnClickYinSuipian", "张飞", "银碎片24"},
-                             {"ShopClickJh", "", "金魂215残魂460原魂36王魂4"},
-                             {"ShopClickZH", "", "宝石3260金币1284500荣誉2150勋章1840"},
+                             {"ShopClickJh OnClickJianghun", "", "金魂215残魂460原魂36王魂4"},
+                             {"ShopClickZH OnClickrongyu", "", "宝石3260金币1284500荣誉2150勋章1840"},
                              {"OnClickHufu", "符", "虎符64"}}) {
-        client.Tap(test.tab);
+        for (const std::string& button : Split(test.tab, ' ')) client.Tap(button);
         EXPECT_EQ(Join(client.Texts("itemname"), " "), test.goods) << test.tab;
         EXPECT_EQ(Purse(client), test.purse) << test.tab;
     }
+}
+
+TEST(Shop, KeepsTheGoodsOfTheTabShownWhileAnotherGroupIsLookedAt) {
+    auto client = AtShop(Player().Block("shop_goods", "1001,糖,,宝石.1,杂货,0,0,0|1002,日,,魂石.1.日,礼包,0,1,0"));
+    const auto chosen = [&](const char* tab) { return static_cast<ui::Toggle&>(client.Find(tab)).Checked(); };
+    client.Tap("ShopClickLB");
+    EXPECT_EQ(client.Text("shopname"), "杂货");
+    EXPECT_EQ(Join(client.Texts("itemname"), " "), "糖");
+    EXPECT_FALSE(chosen("OnClickMeiri"));
+
+    client.Tap("OnClickMeiri");
+    client.Tap("ShopZhBackMain");
+    EXPECT_EQ(Join(client.Texts("itemname"), " "), "日");
+    EXPECT_FALSE(chosen("OnClickZahuo"));
+    client.Tap("ShopClickLB");
+    EXPECT_TRUE(chosen("OnClickMeiri"));
+
+    client.Tap("ShopBack");
+    client.Tap("shopbtn");
+    EXPECT_EQ(client.Text("shopname"), "杂货");
+    EXPECT_TRUE(chosen("OnClickZahuo"));
 }
 
 TEST(Shop, KeepsTheMedalTabFromLowLevels) {
@@ -103,6 +125,7 @@ TEST(Shop, BuysASoulOfTheChosenTypeAndSlot) {
     auto client = AtShop();
     const auto souls = client.Game().state.jianghuns.size();
     client.Tap("ShopClickJh");
+    client.Tap("OnClickJianghun");
     client.Tap("text:神火类将魂");
     EXPECT_EQ(client.Text("window2Zhonglei"), "祝融");
     EXPECT_FALSE(client.IsShown("jianghunposinter") || client.IsShown("jianghuntaozhuanginternvwa"));

@@ -31,11 +31,13 @@ TOUR(Shop, Player()) {
     client.Shot("shop-purchase");
     client.Tap("Cancel");
     client.Tap("ShopClickZH");
+    client.Tap("OnClickrongyu");
     client.Shot("shop-honours");
     client.Tap("ShopClickLB");
     client.Tap("OnClickXiangou");
     client.Shot("shop-packs");
     client.Tap("ShopClickJh");
+    client.Tap("OnClickJianghun");
     client.Shot("shop-souls");
     client.Tap("text:六星指定位置");
     client.Shot("shop-soul-purchase");

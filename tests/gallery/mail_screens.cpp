@@ -13,5 +13,14 @@ TOUR(Mail, Player()) {
     client.Shot("mail-compose");
 }
 
+TOUR(MailedBlank, Player().Block("usermail",
+                                 "0|4+特效原胚+主公辛苦了，请收下。+0+2000+原胚*三,1,原胚*三,三号位特效的原胚，"
+                                 "可在将魂商店赋予将魂。+宝石,50,ziyuan")) {
+    client.Tap("Mail");
+    client.Tap("MailPref");
+    client.Tap("ZhandouResultItem");
+    client.Shot("mail-blank");
+}
+
 }  // namespace
 }  // namespace kw::test

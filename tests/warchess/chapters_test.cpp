@@ -88,6 +88,17 @@ TEST(HeroStories, SweepsAChapterAndClaimsATier) {
     EXPECT_EQ(client.Text("yxzshengyunum"), "4");
 }
 
+TEST(HeroStories, ASweptBlankTellsWhatItIs) {
+    auto client =
+        AtVolume(0, Player().Block("war_chess_spoils", "原胚*坚守,1,原胚*三,可赋予三号位将魂&宝石,10,ziyuan,不读"));
+    client.Tap("ZhanqiYXZZhangPref#1");
+    client.Tap("OnClickYXZSaodang");
+    EXPECT_THAT(client.Texts("itemname"), ElementsAre("原胚*坚守", "宝石"));
+    client.Tap("ZhandouResultItem");
+    EXPECT_TRUE(client.Shows("可赋予三号位将魂"));
+    EXPECT_FALSE(client.ShowsPart("不读"));
+}
+
 TEST(HeroStories, ComeBackToThePlayedChapterWithItsNewStars) {
     auto client = AtVolume(0);
     client.Features().maps.warChess->heroStories.JumpTo(201, 2);

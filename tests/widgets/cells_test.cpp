@@ -78,6 +78,24 @@ TEST_F(Cells, ARewardOpensItsSoulOrItsEffect) {
     cell.UpdateShow(Reward::FromRecord("关羽,武将"));
     EXPECT_FALSE(ui::IsTappable(cell));
     EXPECT_EQ(TextOf("num"), "");
+
+    for (const char* blank : {"原胚*坚守,1,原胚*三,赋予三号位将魂", "原胚*无名,1,原胚*一,赋予三号位将魂"}) {
+        opened.clear();
+        cell.UpdateShow(Reward::FromRecord(blank));
+        Tap(cell);
+        EXPECT_EQ(opened, "赋予三号位将魂") << blank;
+    }
+}
+
+TEST_F(Cells, ARewardRecordReadsItsDescriptionOnlyForABlank) {
+    for (const auto& [record, desc] : {std::pair{"原胚*坚守,2,原胚*三,可镶嵌", "可镶嵌"},
+                                       {"原胚*坚守,2,原胚,可镶嵌", "可镶嵌"},
+                                       {"宝石,30,ziyuan,不读", ""},
+                                       {"原胚*坚守,2,ziyuan*原胚,不读", ""},
+                                       {"原胚*坚守,2,原胚*三", ""},
+                                       {"宝石,30", ""}}) {
+        EXPECT_EQ(Reward::FromRecord(record).desc, desc) << record;
+    }
 }
 
 TEST_F(Cells, AHeldRewardExplainsItselfOnScreenUntilItIsReleasedOrGone) {

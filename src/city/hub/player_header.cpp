@@ -33,7 +33,8 @@ PlayerHeader::PlayerHeader(const core::KWManager& state)
       ckbingfu(AddStock("ckbingfu", "兵符")),
       ckdianjiang(AddStock("ckdianjiang", "点将")),
       ckminxin(AddStock("ckminxin", "民心")),
-      zhudijuan(AddStock("zhudijuan", "驻地")),
+      ckzhudi(AddStock("ckzhudi", "驻地")),
+      zhudijuan(AddBeside(ckzhudi, "zhudijuan")),
       resources(Add<core::ResourceBar>(state)) {
     AsColumn(6).Height(kHeight).Padding(ui::theme::kMargin, ui::theme::kGap).Skin("skin/hub-bar");
     stocks_.Gap(ui::theme::kTight).Padding(ui::theme::kGap, 0).Justify(ui::Align::Stretch);
@@ -44,6 +45,11 @@ ui::Label& PlayerHeader::AddStock(std::string name, std::string_view caption) {
     ui::Row& pill = stocks_.Add<ui::Row>().Gap(3).Height(kStockHeight).Padding(ui::theme::kGap, 0).Skin("skin/pill");
     pill.Add<ui::Label>("caption", caption, ui::kSmall).Muted().OneLine();
     return pill.Add<ui::Label>(std::move(name), ui::kSmall).OneLine();
+}
+
+/// The garrison tickets are counted against two caps; one pill holds both.
+ui::Label& PlayerHeader::AddBeside(ui::Label& stock, std::string name) {
+    return stock.Parent()->Add<ui::Label>(std::move(name), ui::kSmall).OneLine();
 }
 
 void PlayerHeader::UpdateShow() {
@@ -59,6 +65,7 @@ void PlayerHeader::UpdateShow() {
     ckbingfu.SetText(owned.bingfu);
     ckdianjiang.SetText(owned.dianjiang);
     ckminxin.SetText(fmt::format("{}/300", owned.minxin));
+    ckzhudi.SetText(fmt::format("{}/30", owned.zhudi));
     zhudijuan.SetText(fmt::format("{}/10", owned.zhudi));
 }
 

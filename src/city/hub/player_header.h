@@ -24,6 +24,7 @@ public:
 
 private:
     ui::Label& AddStock(std::string name, std::string_view caption);
+    ui::Label& AddBeside(ui::Label& stock, std::string name);
     void ShowLevel();
 
     const core::KWManager& state_;
@@ -42,6 +43,7 @@ private:
     ui::Label& ckbingfu;
     ui::Label& ckdianjiang;
     ui::Label& ckminxin;
+    ui::Label& ckzhudi;
     ui::Label& zhudijuan;
 
 public:

@@ -3,7 +3,6 @@
 #include "base/fields.h"
 #include "base/lookup.h"
 #include "base/text.h"
-#include "core/records/jianghun.h"
 #include "core/state/player_text.h"
 
 namespace kw::city {
@@ -30,9 +29,8 @@ Attachment::Attachment(std::string_view text) {
         reward.name = fields.Text(1);
         return;
     }
-    reward.name = fields.Text(0);
-    reward.count = fields.Int(1);
-    if (fields.View(2) == "jianghun") reward.soul = std::make_shared<core::Jianghun>(fields.View(3));
+    fields.Require(3);  // an item names its kind
+    reward = core::Reward::FromRecord(text);
 }
 
 std::optional<Attachment> Attachment::TryRead(std::string_view text) {

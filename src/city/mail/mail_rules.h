@@ -11,7 +11,7 @@ namespace kw::city {
 /// "3天", "23小时" or "59分".
 std::string TimeLeftText(int minutes);
 
-/// One attachment of a mail: "kind,name" for a general, else "name,count,kind[,detail]".
+/// One attachment of a mail: "kind,name" for a general, else a reward record "name,count,kind[,detail]".
 struct Attachment {
     explicit Attachment(std::string_view text);
     /// None when the text is malformed.

@@ -1,5 +1,7 @@
 #include "city/shop/shop_panel.h"
 
+#include <algorithm>
+
 #include "base/lookup.h"
 #include "base/text.h"
 #include "city/hub/hub_badges.h"
@@ -105,7 +107,12 @@ void ShopPanel::Shop() {
     if (game_.guard.IsFriendInterActive()) return;
     game_.screens.main.Hide();
     shop.Show();
+    InitShop();
+}
+
+void ShopPanel::InitShop() {
     ShowGroup(kCommon);
+    ShowTab("杂货");
 }
 
 void ShopPanel::ShopBack() {
@@ -119,14 +126,23 @@ void ShopPanel::ShowGroup(int group) {
     for (ui::Tabs* tabs : groups_) tabs->SetShown(tabs == groups_[group]);
     TabOf("记忆").SetShown(game_.state.CanEnterjiyi());
     TabOf("勋章").SetShown(game_.state.userziyuan->lv >= kMedalLevel);
-    groups_[group]->Select(0);
-    ShowTab(FindRow(kTabs, &ShopTab::group, group)->word);
+    MarkShownTab();
 }
 
 void ShopPanel::ShowTab(std::string_view word) {
     shoptype = word;
+    MarkShownTab();
     UpdateShowShop();
     shopGrid.ScrollToStart();
+}
+
+/// Another group keeps the goods on show, so only the chip of the tab shown is chosen.
+void ShopPanel::MarkShownTab() {
+    for (ui::Tabs* tabs : groups_) tabs->Select(-1);
+    const ShopTab& shown = *FindRow(kTabs, &ShopTab::word, shoptype);
+    const auto before =
+        std::count_if(std::begin(kTabs), &shown, [&](const ShopTab& tab) { return tab.group == shown.group; });
+    groups_[shown.group]->Select(static_cast<int>(before));
 }
 
 void ShopPanel::UpdateShowShop() {

@@ -34,9 +34,12 @@ private:
     void AddPurse(ui::Node& parent);
     void AddTabs(ui::Node& parent);
     ui::Toggle& TabOf(std::string_view word) const;
+    void InitShop();
     void ShopBack();
+    /// Shows a group's tabs; the goods stay those of the tab shown until one of them is chosen.
     void ShowGroup(int group);
     void ShowTab(std::string_view word);
+    void MarkShownTab();
     void UpdateShowShop();
     void ShowPurse();
     void Open(KWShopItem& cell);

@@ -94,8 +94,6 @@ ItemCaption FourPartCaption(std::string_view name, bool withKind) {
     return {withKind ? fmt::format("{}*{}", parts.View(0), text) : text, Lookup(parts.View(3), {kRanks})};
 }
 
-bool IsBlank(std::string_view name) { return Before(name, '*') == "原胚"; }
-
 /// An effect's blank, or the effect itself. Only the bare name of a first-tier effect is of the lower grade.
 ItemCaption BlankCaption(std::string_view name) {
     const std::string effect = ReplaceAll(name, kBlankPrefix, "");
@@ -124,6 +122,8 @@ ItemCaption BagCaption(std::string_view name, const EffectCatalogue& effects) {
     caption.grade = Before(name, '*') == "帝魄" ? "SP" : Lookup(name, {kBagItems, kMaterials}, caption.grade);
     return caption;
 }
+
+bool IsBlank(std::string_view name) { return Before(name, '*') == "原胚"; }
 
 bool IsFourPartName(std::string_view name) { return Fields(name, '*').Count() == 4; }
 

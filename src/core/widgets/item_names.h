@@ -21,6 +21,8 @@ ItemCaption LabelCaption(std::string_view name, const EffectCatalogue& effects);
 ItemCaption RewardCaption(std::string_view name, const EffectCatalogue& effects);
 ItemCaption BagCaption(std::string_view name, const EffectCatalogue& effects);
 
+/// An effect's blank, named or kinded "原胚*…".
+bool IsBlank(std::string_view name);
 /// A refining item, named "kind*set*attribute*grade".
 bool IsFourPartName(std::string_view name);
 /// The grade of a drill book; "W" for any other name.

@@ -38,8 +38,10 @@ ZhandouResultItem::ZhandouResultItem(const EffectCatalogue& effects, RewardViewe
     WhenHidden([this] { HideDescription(); });
 }
 
-void ZhandouResultItem::UpdateShow(std::string_view name, int count, std::shared_ptr<Jianghun> soul, bool shortForm) {
+void ZhandouResultItem::UpdateShow(std::string_view name, int count, std::shared_ptr<Jianghun> soul, bool shortForm,
+                                   std::string_view description) {
     jh = std::move(soul);
+    desc_ = description;
     if (jh && !IsFourPartName(name)) {
         ShowSoul(name, count);
     } else {
@@ -51,6 +53,7 @@ void ZhandouResultItem::UpdateShow(std::string_view name, int count, std::shared
 
 void ZhandouResultItem::UpdateShow(std::string_view countText, std::string_view name) {
     jh = nullptr;
+    desc_.clear();
     ItemCell::UpdateShow(name, {std::string(name)});
     bg.num.SetText(countText);
     ShowMarks("", 0);
@@ -86,7 +89,7 @@ void ZhandouResultItem::ShowMarks(std::string_view tag, int stars) {
 /// Only a cell with something to tell takes presses; those on any other reach the row that holds it.
 void ZhandouResultItem::ConnectActions() {
     if (viewers_.soul || viewers_.effect) {
-        OnTap(pos.IsSwitchedOn() ? ui::Action([this] { OnClick(); }) : nullptr);
+        OnTap(pos.IsSwitchedOn() || !desc_.empty() ? ui::Action([this] { OnClick(); }) : nullptr);
     }
     HideDescription();
     OnPress(nullptr);
@@ -96,7 +99,7 @@ void ZhandouResultItem::ConnectActions() {
 
 void ZhandouResultItem::OnClick() {
     if (jh && viewers_.soul) viewers_.soul(jh);
-    if (!jh && viewers_.effect) viewers_.effect(effects_.GetTexiaoinfoDesc(itemname.Text()));
+    if (!jh && viewers_.effect) viewers_.effect(desc_.empty() ? effects_.GetTexiaoinfoDesc(itemname.Text()) : desc_);
 }
 
 /// The bubble hangs from the root, as the list around the cell would cut it off.

@@ -13,7 +13,8 @@ struct RewardViewers {
     std::function<void(const std::string& description)> effect;
 };
 
-/// A reward's cell. Holding it tells what some items are for; a tap shows a soul or a special effect.
+/// A reward's cell. Holding it tells what some items are for; a tap shows a soul, a special effect or the
+/// description that came with the reward.
 class ZhandouResultItem : public ui::Widget<ZhandouResultItem, ItemCell> {
 public:
     /// A tap opens the soul's details or the large tip.
@@ -21,9 +22,11 @@ public:
     /// The catalogue is the store's `effects`. Without viewers, the tap is left to the owner.
     explicit ZhandouResultItem(const EffectCatalogue& effects, RewardViewers viewers = {});
 
-    /// The short form cuts an ordinary item's name to two characters.
-    void UpdateShow(std::string_view name, int count, std::shared_ptr<Jianghun> soul = nullptr, bool shortForm = false);
-    void UpdateShow(const Reward& reward) { UpdateShow(reward.name, reward.count, reward.soul); }
+    /// The short form cuts an ordinary item's name to two characters. A tap shows the description, when there is
+    /// one, in place of what the catalogue says of an effect.
+    void UpdateShow(std::string_view name, int count, std::shared_ptr<Jianghun> soul = nullptr, bool shortForm = false,
+                    std::string_view description = {});
+    void UpdateShow(const Reward& reward) { UpdateShow(reward.name, reward.count, reward.soul, false, reward.desc); }
     /// The plain form: both texts as they stand.
     void UpdateShow(std::string_view countText, std::string_view name);
 
@@ -48,6 +51,7 @@ private:
     ui::Label& pos;
     ui::Stars& star;
     ui::Ref<> itemDesc;
+    std::string desc_;
 };
 
 /// Writes an item's name into any label, in the colour of its grade or else plain.
