@@ -137,7 +137,8 @@ void MapInfo::FightVicGetExpAndGold() {
 }
 
 void MapInfo::RemoveDijunById(int hostId) {
-    for (const auto& node : nodes) std::erase_if(*node->enemylist, [&](const auto& host) { return host->id == hostId; });
+    const auto beaten = [hostId](const std::shared_ptr<Dijun>& host) { return host->id == hostId; };
+    for (const auto& node : nodes) std::erase_if(*node->enemylist, beaten);
 }
 
 void MapInfo::UpdateZhujue(std::string_view text) { zhujues = ReadRecords<ZhandouWujiang>(text, '_'); }
