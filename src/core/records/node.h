@@ -9,10 +9,10 @@
 
 namespace kw::core {
 
-/// One place on the exploration map: "name#type#x#y#desc#explored#status#durability#left#dialogue#item#host#…".
 /// The hosts standing on a node. A node of an older copy of the map shares the list of the current one.
 using Hosts = std::shared_ptr<Records<Dijun>>;
 
+/// One place on the exploration map: "name#type#x#y#desc#explored#status#durability#left#dialogue#item#host#…".
 struct Node {
     Node() = default;
     explicit Node(std::string_view text);
