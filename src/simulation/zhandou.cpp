@@ -55,7 +55,7 @@ bool Liberate(core::MapInfo& map, core::Node& node) {
         ++map.zhengjiucnuzhuangnum;
     }
     if (node.type != "城池") return false;
-    return map.zhangjieId == kAllCitiesChapter ? map.IsAllchengchiOver() : node.enemylist.empty();
+    return map.zhangjieId == kAllCitiesChapter ? map.IsAllchengchiOver() : node.enemylist->empty();
 }
 
 }  // namespace

@@ -196,6 +196,27 @@ TEST_F(Start, AnUnansweredErrorReportDoesNotSwallowTheRetry) {
     EXPECT_TRUE(InGame());
 }
 
+TEST_F(Start, AFailedErrorReportLeavesTheGateToTheLoginThatWaits) {
+    ReturnAs(Player());
+    server.Once("idlogin", Reply::RawText("short"));
+    server.Once("errorinfo", Reply::Silence());
+    server.Once("idlogin", Reply::Silence());
+    client.Tap("OnClickLogin");
+    client.Wait(50);
+    client.Tap("OnClickLogin");
+    EXPECT_THAT(client.Sent(), ElementsAre(StartsWith("idlogin,"), StartsWith("errorinfo,"), StartsWith("idlogin,")));
+
+    client.Wait(45);
+    ASSERT_EQ(server.Unanswered(), 2);
+    client.Tap("OnClickLogin");
+    EXPECT_THAT(client.Sent(), IsEmpty()) << "the error report has timed out, the login has not";
+    EXPECT_TRUE(client.Game().start.issending);
+
+    client.Wait(50);
+    client.Tap("OnClickLogin");
+    EXPECT_TRUE(InGame());
+}
+
 TEST_F(Start, AFrozenAccountLearnsHowLongItMustWait) {
     ReturnAs(Player());
     const std::int64_t until = client.Device().clock.NowMillis() / 1000 + 86400 + 2 * 3600 + 3 * 60 + 4;

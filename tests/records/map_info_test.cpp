@@ -51,13 +51,18 @@ TEST(ExplorationMap, ARestRunsTheTurnEventsAndHeals) {
     EXPECT_FALSE(map.IsFight());
 }
 
-TEST(ExplorationMap, AnOlderNodeKeepsItsExploredFlag) {
+TEST(ExplorationMap, AnOlderNodeKeepsItsExploredFlagAndSharesTheHosts) {
+    const MapInfo older(MapText(kVillage + "$" + kCity));
     MapInfo map(MapText(kVillage + "$" + kCity));
-    Node cell = *map.NodeAt(1, 0);
-    cell.istansuo = true;
+    const auto village = older.NodeAt(0, 0), city = older.NodeAt(1, 0);
+    city->istansuo = true;
+    map.Updatenode(*village);
+    map.Updatenode(*city);
     map.RemoveDijunById(8);
-    map.Updatenode(cell);
-    EXPECT_TRUE(cell.istansuo && cell.enemylist.empty());
+    map.RoundCheck(1, [](const std::string&) {});
+    EXPECT_TRUE(city->istansuo && city->enemylist->empty());
+    EXPECT_EQ(village->name, "村庄") << "the copied fields stay as they were copied";
+    EXPECT_TRUE(village->enemylist->empty()) << "the village fell after the copy";
     EXPECT_TRUE(map.IsAllchengchiOver());
 }
 

@@ -45,6 +45,17 @@ TEST_F(Store, EnteringFillsTheTablesAndLearnsTheClock) {
     EXPECT_EQ(state.huodonginfo.size(), 1u);
 }
 
+TEST_F(Store, GainsWithAPartMissingShowNoTipsAndStopNothing) {
+    for (const std::string_view gains : {"0_150", "", "7"}) {
+        state.timesp = 0;
+        const auto tips = ApplyEntry(state, {.pstr3 = fmt::format("u7|{}|{}", kNow + 60, gains),
+                                             .pstr5 = fmt::format("许愿_提示_{}_{}", kNow, kNow + 60)});
+        EXPECT_THAT(tips, ElementsAre()) << gains;
+        EXPECT_EQ(state.timesp, 60) << gains;
+        EXPECT_EQ(state.kachiinfo.size(), 1u) << gains;
+    }
+}
+
 TEST_F(Store, EnteringRefusesBadTexts) {
     for (const EntryTexts& texts :
          std::initializer_list<EntryTexts>{{.pstr = "a,1,3"},

@@ -5,6 +5,10 @@
 #include "core/shell/tutorial_port.h"
 #include "core/state/kw_manager.h"
 #include "support/war_chess.h"
+#include "support/war_chess_boards.h"
+#include "ui/art/pictures.h"
+#include "ui/theme.h"
+#include "ui/widgets/sprite.h"
 
 namespace kw::test {
 namespace {
@@ -67,6 +71,26 @@ TEST(HeroStories, WaitForTheMainLineAndForStars) {
     client.Tap("YXZBack");
     client.Tap("ZhanqiYXZPianPref#2");
     EXPECT_TRUE(client.Shows("通关第二章后开启"));
+}
+
+TEST(HeroStories, ThePreviewColoursTheGroundByItsOwnTable) {
+    auto client = AtVolume(0);
+    const maps::TestTerrain terrain{{{0, 0}, "林"}, {{1, 0}, "下邳"}, {{2, 0}, "江"}, {{3, 0}, "战船"}};
+    client.Server().SetHook([&](const sandbox::Command& command, sandbox::Reply& reply) {
+        if (command.Word() == "zhanqiyxzchuzhan") reply.Pstr(2, maps::MapText(5, 1, {{1, 4, 0, 1}}, terrain));
+    });
+    client.Features().maps.warChess->heroStories.JumpTo(201, 2);
+    client.Tap("EnterZhanqiYXZChuzhan");
+    client.Tap("dituxiangqing");
+    const Colour darkGreen{0, 0.2f, 0}, earth{0.5f, 0.4f, 0.15f};
+    const std::vector<std::string> expected{
+        ui::picture::Terrain("林", darkGreen), ui::picture::Terrain("下邳", ui::theme::kClear, true),
+        ui::picture::Terrain("江", ui::theme::kClear), ui::picture::Terrain("战船", earth, true),
+        ui::picture::Terrain("平原", ui::theme::kClear)};
+    for (int cell = 0; cell < std::ssize(expected); ++cell) {
+        const auto& shown = dynamic_cast<const ui::Sprite&>(client.Find(fmt::format("ZhanqiSmallNodePref#{}", cell)));
+        EXPECT_EQ(shown.Picture(), expected[cell]) << cell;
+    }
 }
 
 TEST(HeroStories, SweepsAChapterAndClaimsATier) {

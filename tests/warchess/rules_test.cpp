@@ -78,6 +78,14 @@ TEST(WarChessSearch, PassesFriendsButNotEnemies) {
     EXPECT_EQ(Places(search.GetMovePath(map.At({3, 0}), map.Army(1))), "");
 }
 
+TEST(WarChessSearch, MarksHeldCellsWithinTheCostAsReachedThoughNoneCanStandThere) {
+    ZhanqiMap map(MapText(6, 1, {{1, 0, 0, 1, "枪", 3}, {2, 1, 0, 1}, {3, 2, 0, 2}, {4, 3, 0, 1}}));
+    const Reach reach = XunluManager(map).ShowCanmove(map.Army(1));
+    EXPECT_EQ(Places(reach.movable), "00");
+    EXPECT_EQ(Places(reach.affordable), "00 10 20 30");
+    EXPECT_EQ(Places(reach.attackable), "10");
+}
+
 TEST(WarChessSearch, BreaksTiesInGridOrder) {
     ZhanqiMap map(MapText(9, 9, {{1, 4, 4, 1, "枪", 2}, {2, 5, 5, 10}}));
     XunluManager search(map);

@@ -31,12 +31,10 @@ void Collection::UpdateShowNeedTime() {
 }
 
 void Collection::OnCollected(const core::Reply& reply) {
-    constexpr int kProducts = 3;
     hub_.UpdateShowkwmain();
     CheckBadges();
     if (reply.pstr.empty()) return;
     game_.state.SetServerTime(ParseInt64(reply.pstr));
-    if (Fields(reply.pstr2, '_').Count() < kProducts) return;
     for (const std::string& gain : core::CollectionTips(reply.pstr2)) game_.tips.Add(gain);
 }
 

@@ -11,14 +11,14 @@ namespace {
 
 constexpr int kHuarongChapter = 25;
 
-bool IsHeldCity(const std::shared_ptr<Node>& node) { return node->type == "城池" && !node->enemylist.empty(); }
+bool IsHeldCity(const std::shared_ptr<Node>& node) { return node->type == "城池" && !node->enemylist->empty(); }
 
 void Besiege(Node& village, int turns, const MapInfo::Alarm& alarm) {
     village.naijiunow -= turns;
     alarm(fmt::format("强盗正在攻击村庄({}/{})", village.naijiunow, village.naijiu));
     if (village.naijiunow > 0) return;
     village.name = village.type = "废弃村庄";
-    village.enemylist.erase(village.enemylist.begin());
+    village.enemylist->erase(village.enemylist->begin());
     alarm("村庄被攻破强盗消灭了全村");
 }
 
@@ -75,7 +75,7 @@ std::shared_ptr<Node> MapInfo::NodeAt(int x, int y) const {
 
 std::shared_ptr<Dijun> MapInfo::GetFightEnmey() const {
     const auto node = GetCurrentNode();
-    return node ? ElementOr(node->enemylist, 0) : nullptr;
+    return node ? ElementOr(*node->enemylist, 0) : nullptr;
 }
 
 bool MapInfo::IsMaxHp() const {
@@ -102,7 +102,7 @@ void MapInfo::RoundUp(int turns, const Alarm& alarm) {
 void MapInfo::RoundCheck(int turns, const Alarm& alarm) {
     for (const auto& node : nodes) {
         if (node->naijiunow < 1) continue;
-        if (node->type == "村庄" && !node->enemylist.empty()) {
+        if (node->type == "村庄" && !node->enemylist->empty()) {
             Besiege(*node, turns, alarm);
         } else if (node->name == "曹操" && node->type == "城池" && zhangjieId == kHuarongChapter) {
             node->naijiunow -= turns;
@@ -137,7 +137,8 @@ void MapInfo::FightVicGetExpAndGold() {
 }
 
 void MapInfo::RemoveDijunById(int hostId) {
-    for (const auto& node : nodes) std::erase_if(node->enemylist, [&](const auto& host) { return host->id == hostId; });
+    const auto beaten = [hostId](const std::shared_ptr<Dijun>& host) { return host->id == hostId; };
+    for (const auto& node : nodes) std::erase_if(*node->enemylist, beaten);
 }
 
 void MapInfo::UpdateZhujue(std::string_view text) { zhujues = ReadRecords<ZhandouWujiang>(text, '_'); }

@@ -16,7 +16,7 @@ Node::Node(std::string_view text) {
     dia = fields.Text(9);
     item = fields.Text(10);
     for (int index = 11; index < fields.Count(); ++index) {
-        if (!fields.View(index).empty()) enemylist.push_back(std::make_shared<Dijun>(fields.View(index)));
+        if (!fields.View(index).empty()) enemylist->push_back(std::make_shared<Dijun>(fields.View(index)));
     }
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <memory>
 #include <string>
 #include <string_view>
 
@@ -7,6 +8,9 @@
 #include "core/records/dijun.h"
 
 namespace kw::core {
+
+/// The hosts standing on a node. A node of an older copy of the map shares the list of the current one.
+using Hosts = std::shared_ptr<Records<Dijun>>;
 
 /// One place on the exploration map: "name#type#x#y#desc#explored#status#durability#left#dialogue#item#host#…".
 struct Node {
@@ -20,7 +24,7 @@ struct Node {
     std::string desc;
     bool istansuo = false;
     std::string status;
-    Records<Dijun> enemylist;
+    Hosts enemylist = std::make_shared<Records<Dijun>>();
     int naijiu = 0;
     int naijiunow = 0;
     std::string dia;

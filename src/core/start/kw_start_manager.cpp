@@ -10,25 +10,28 @@ namespace {
 
 constexpr std::string_view kErrorReport = "errorinfo";
 constexpr std::string_view kVersionKey = "kwbanben";
+constexpr int kPassedTheGate = 0;
 
 }  // namespace
 
 bool KWStartManager::SetAction1999(std::string_view word, std::string_view arguments) {
     if (issending && word != kErrorReport) return false;
+    // An error report may pass a closed gate; then it is not the one that may open it on failing.
+    const int closing = issending ? kPassedTheGate : ++closings_;
     issending = true;
 
     LogDebug("{}", word);
     sender_.Send(
         net::kStartAction, fmt::format("{},{}", word, arguments),
         [this](const net::ActionResult& result) { TestCallBack(result); },
-        [this, word = std::string(word)] { Fail(word); });
+        [this, word = std::string(word), closing] { Fail(word, closing); });
     return true;
 }
 
 void KWStartManager::UseServer(std::string address) { sender_.UseServer(std::move(address)); }
 
-void KWStartManager::Fail(std::string_view word) {
-    issending = false;
+void KWStartManager::Fail(std::string_view word, int closing) {
+    if (closing == closings_) issending = false;
     // The player asked for no report, and has been told of the failure that caused it.
     if (word != kErrorReport) notices_.CommandFailed();
     failed.Emit(word);

@@ -43,16 +43,19 @@ public:
 
     /// A command is in flight.
     bool issending = false;
-    /// A command of that word got no usable reply. The gate is open again and the player has been told.
+    /// A command of that word got no usable reply. The player has been told, and the gate is open again unless
+    /// another command holds it.
     Signal<std::string_view> failed;
 
 private:
-    void Fail(std::string_view word);
+    /// `closing` is the count of closings at which that command closed the gate, or 0 when it passed a closed one.
+    void Fail(std::string_view word, int closing);
 
     CommandSender& sender_;
     Notices notices_;
     HandlersByWord<ReplyHandler> handlers_;
     std::function<void()> afterReply_;
+    int closings_ = 0;
 };
 
 /// Stores the client's version tag, which ends nearly every command of the start screen.

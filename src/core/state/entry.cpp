@@ -62,6 +62,7 @@ std::vector<std::string> ApplyEntry(KWManager& state, const EntryTexts& texts) {
 std::vector<std::string> CollectionTips(std::string_view gains) {
     const Fields amounts(gains, '_');
     std::vector<std::string> tips;
+    if (amounts.Count() < std::ssize(kGainTips)) return tips;
     for (int index = 0; index < std::ssize(kGainTips); ++index) {
         if (amounts.View(index) != "0") tips.push_back(fmt::format("{}{}", kGainTips[index], amounts.View(index)));
     }

@@ -24,7 +24,7 @@ struct EntryTexts {
 /// Throws MalformedText at the first bad text.
 std::vector<std::string> ApplyEntry(KWManager& state, const EntryTexts& texts);
 
-/// A tip for each part of "grain_gold_gems" that is not "0".
+/// A tip for each part of "grain_gold_gems" that is not "0"; none when a part is missing.
 std::vector<std::string> CollectionTips(std::string_view gains);
 
 }  // namespace kw::core

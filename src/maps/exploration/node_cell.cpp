@@ -77,7 +77,7 @@ void mapnodenewpref::UpdateShow(core::MapCell protagonist) {
     nodef.SetOpacity(node->istansuo ? 1 : 0);  // Trees and walls would stand out of the fog.
     if (!node->istansuo) return;
     nodef.SetPicture(picture::Plot(PictureName(*node), GroundColour(*node), IsDark(*node)));
-    if (node->enemylist.empty()) {
+    if (node->enemylist->empty()) {
         tanhao.Hide();
     } else if (!tanhao.IsSwitchedOn() && Distance(*node, protagonist) <= 1) {
         PlayTanhaoAnim();
@@ -86,7 +86,7 @@ void mapnodenewpref::UpdateShow(core::MapCell protagonist) {
 }
 
 void mapnodenewpref::ShowHost() {
-    const auto leader = tanhao.IsSwitchedOn() ? ElementOr(node->enemylist.front()->enemys, 0) : nullptr;
+    const auto leader = tanhao.IsSwitchedOn() ? ElementOr(node->enemylist->front()->enemys, 0) : nullptr;
     host_.SetShown(leader != nullptr);
     if (leader) host_.SetPicture(picture::Figure(leader->GetZdWjQuanshen(), leader->pro));
 }

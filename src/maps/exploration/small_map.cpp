@@ -44,7 +44,7 @@ void SmallMap::AddCell(const core::Node& node, bool protagonist) {
         cell.Add<ui::Sprite>("smallmapman", "skin/rim").Fill().Tinted(ui::theme::kBlue);
         cell.Add<ui::Sprite>("flag", "icon/flag").Size(28).At(ui::Anchor::TopLeft, 4, 4);
     }
-    if (node.enemylist.empty() || IsRestingPlace(node) || node.type == "森林") return;
+    if (node.enemylist->empty() || IsRestingPlace(node) || node.type == "森林") return;
     auto& host = cell.Add<ui::Sprite>("smallmapman", "skin/round-red").Size(28).At(ui::Anchor::TopRight, -3, 3);
     host.Add<ui::Sprite>("", "icon/swords").Size(18).At(ui::Anchor::Centre);
 }

@@ -121,7 +121,7 @@ void BoardView::HuweiDepthDown() {
 
 void BoardView::ShowCanmove(const ZhanqiArmy& army) {
     const Reach reach = state_.Xunlu().ShowCanmove(army);
-    for (ZhanqiNode* cell : reach.movable) cell->nodepref->ShowCanmove();
+    for (ZhanqiNode* cell : reach.affordable) cell->nodepref->ShowCanmove();
     for (ZhanqiNode* cell : reach.attackable) {
         cell->nodepref->ShowCanAttack();
         const bool prey = army.AwaitsOrders() && cell->army && cell->army->IsEnemy();

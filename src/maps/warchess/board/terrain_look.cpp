@@ -19,6 +19,11 @@ struct Terrains {
     TerrainLook look;
 };
 
+struct PreviewTerrains {
+    std::string_view names;
+    Colour colour;
+};
+
 constexpr Terrains kLooks[] = {
     {"营寨,营帐,村庄,关隘,城池,鹿砦", {kYellow, kClear, kYellow, true}},
     {"城门", {kClear, kClear, kWhite, true}},
@@ -35,18 +40,45 @@ constexpr Terrains kLooks[] = {
     {"浅滩,江,大江", {kShallows, kShallows, kClear}},
 };
 
+constexpr PreviewTerrains kPreviewColours[] = {
+    {"营寨,营帐,村庄,关隘,城池,鹿砦", kYellow},
+    {"矮坡,桥,战船", kEarth},
+    {"林", {0, 0.2f, 0}},
+    {"内城", kRed},
+    {"脱离点,华容道,渡口", kGreen},
+    {"河流", kRiver},
+    {"大火,火船", {0.7f, 0, 0}},
+    {"城墙,山地,栅栏", kRock},
+    {"浅滩,大江", kShallows},
+};
+
+/// The row of the table that names the terrain, or null.
+template <class Row, std::size_t kRows>
+const Row* RowNaming(const Row (&rows)[kRows], std::string_view terrain) {
+    const auto names = [terrain](const Row& row) { return IsIn(terrain, Fields(row.names, ',')); };
+    const auto found = std::ranges::find_if(rows, names);
+    return found == std::end(rows) ? nullptr : found;
+}
+
+std::string Picture(const ZhanqiNode& node, Colour square) {
+    const bool dark = (node.pos.x + node.pos.y) % 2 == 1;
+    return ui::picture::Terrain(node.nodetypename, square, dark);
+}
+
 }  // namespace
 
 TerrainLook LookOf(std::string_view terrain) {
-    for (const Terrains& row : kLooks) {
-        if (IsIn(terrain, Fields(row.names, ','))) return row.look;
-    }
-    return {kClear, kClear, kClear};
+    const Terrains* row = RowNaming(kLooks, terrain);
+    return row ? row->look : TerrainLook{kClear, kClear, kClear};
 }
 
-std::string TerrainPicture(const ZhanqiNode& node) {
-    const bool dark = (node.pos.x + node.pos.y) % 2 == 1;
-    return ui::picture::Terrain(node.nodetypename, LookOf(node.nodetypename).square, dark);
+std::string TerrainPicture(const ZhanqiNode& node) { return Picture(node, LookOf(node.nodetypename).square); }
+
+Colour PreviewColourOf(std::string_view terrain) {
+    const PreviewTerrains* row = RowNaming(kPreviewColours, terrain);
+    return row ? row->colour : kClear;
 }
+
+std::string PreviewPicture(const ZhanqiNode& node) { return Picture(node, PreviewColourOf(node.nodetypename)); }
 
 }  // namespace kw::maps

@@ -19,4 +19,9 @@ TerrainLook LookOf(std::string_view terrain);
 /// The picture of the cell, in its tone of the chequer.
 std::string TerrainPicture(const ZhanqiNode& node);
 
+/// The colour of a cell on the map preview, which has a table of its own. A clear colour leaves the ground bare.
+Colour PreviewColourOf(std::string_view terrain);
+/// The picture of the cell on the map preview.
+std::string PreviewPicture(const ZhanqiNode& node);
+
 }  // namespace kw::maps

@@ -34,10 +34,12 @@ Colour DotColour(const ZhanqiArmy& army) {
 /// A cell of the preview, with a dot for the army on it.
 class ZhanqiSmallNodePref : public ui::Widget<ZhanqiSmallNodePref, ui::Sprite> {
 public:
-    ZhanqiSmallNodePref(const ZhanqiNode& node, float side)
-        : Widget("ZhanqiSmallNodePref", TerrainPicture(node)), side_(side) {
+    ZhanqiSmallNodePref(const ZhanqiNode& node, float side) : Widget("ZhanqiSmallNodePref"), side_(side) {
         Size(side).OwnPanel();
+        UpdateColor(node);
     }
+
+    void UpdateColor(const ZhanqiNode& node) { SetPicture(PreviewPicture(node)); }
 
     void ShowArmy(const ZhanqiArmy& army, int number) {
         Add<ui::Sprite>("rim", "skin/disc").Size(side_ * kDotShare + 3).Tinted(kInk);

@@ -60,12 +60,17 @@ void BoardSearch::Flood(const ZhanqiArmy& army) {
     }
 }
 
-Cells BoardSearch::StandableCells(const ZhanqiArmy& army) const {
+Cells BoardSearch::AffordableCells(const ZhanqiArmy& army) const {
     Cells cells;
     for (ZhanqiNode& node : map.nodes) {
-        const bool affordable = node.G >= 1 && node.G <= army.GetMove();
-        if (&node == army.node || (affordable && !IsTheNodeHasArmy(node))) cells.push_back(&node);
+        if (&node == army.node || (node.G >= 1 && node.G <= army.GetMove())) cells.push_back(&node);
     }
+    return cells;
+}
+
+Cells BoardSearch::StandableCells(const ZhanqiArmy& army) const {
+    Cells cells = AffordableCells(army);
+    std::erase_if(cells, [&](const ZhanqiNode* cell) { return cell != army.node && IsTheNodeHasArmy(*cell); });
     return cells;
 }
 

@@ -24,7 +24,9 @@ public:
 
 protected:
     void Flood(const ZhanqiArmy& army);
-    /// After a flood: the army's own cell and the free cells within its move, in grid order.
+    /// After a flood: the army's own cell and the cells within its move, held by other armies or not, in grid order.
+    Cells AffordableCells(const ZhanqiArmy& army) const;
+    /// Those of them that are free, and its own.
     Cells StandableCells(const ZhanqiArmy& army) const;
     /// After a flood: those of them from which the enemy is in range.
     Cells AttackCells(const ZhanqiArmy& army, const ZhanqiArmy& enemy) const;

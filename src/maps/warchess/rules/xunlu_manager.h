@@ -8,7 +8,9 @@ namespace kw::maps {
 struct Reach {
     /// Where it can stand.
     Cells movable;
-    /// The other cells that it can strike from there.
+    /// Every cell within its move, those held by other armies too: all are marked as reached.
+    Cells affordable;
+    /// The cells, other than where it can stand, that it can strike from there. Their mark replaces the first.
     Cells attackable;
 };
 
