@@ -160,6 +160,8 @@ TEST(BattleDialogue, FadesOutFromWhereItStands) {
         client.Wait(0.1);
         EXPECT_FALSE(client.IsShown("dialogueInter")) << fadingIn;
     }
+    dialogue.SetDialogue("甲:一");
+    EXPECT_EQ(client.Find("dialogueInter").Opacity(), 1);
 }
 
 TEST(TeamSpeech, ShowsOnlyTeamMatesAndOnlyForAWhile) {

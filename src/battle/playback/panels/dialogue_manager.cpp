@@ -33,8 +33,11 @@ DialogueManager::DialogueManager(Playhead& playhead, Field& field, ui::Node& scr
 
 void DialogueManager::SetDialogue(std::string_view text) {
     nextLine_.Cancel();
+    fading_.Cancel();
     diaGrid.DestroyChildren();
     linesInBox_ = 0;
+    // A fade-out may have left the panel clear.
+    dialogueInter.SetOpacity(1);
     dialogueInter.Show();
     // Lines that are still to come stay ahead of the new ones.
     std::ranges::move(SplitNonEmpty(text, ';'), std::back_inserter(dialogues));
