@@ -16,6 +16,11 @@ constexpr int kStepBound = 200;
 /// The chapter that is won only when every city is taken.
 constexpr int kAllCitiesChapter = 5;
 
+bool IsDue(const Unit* unit) { return unit->IsAlive() && unit->atbar > kDueBar; }
+
+/// Due already, or alive with a bar that rises.
+bool CanBecomeDue(const Unit& unit) { return IsDue(&unit) || (unit.IsAlive() && unit.GetSpd() > 0); }
+
 void BeginTurn(Unit& actor) {
     actor.CPUp(1);
     ZhenhuiheAtBeforeBuffDetime(actor);
@@ -97,16 +102,23 @@ bool Zhandou::SendExcute(std::string_view choice) {
 
 void Zhandou::ZhandouContinue() {
     state_ = RunSteps();
-    if (state_ == State::Stopped) return LogDebug("{}", kStepBound);
+    if (state_ == State::Stopped) {
+        if (stalled_) return LogDebug("stopped: no unit can become due");
+        return LogDebug("{}", kStepBound);
+    }
     if (state_ == State::Ended) Finish();
     host_.Play(actionlists, state_ == State::Waiting);
 }
 
 Zhandou::State Zhandou::RunSteps() {
+    stalled_ = false;
     for (int counter = kStepBound - 1; counter > 0 && !isOver(); --counter) {
         RefreshUnits(*this);
         Unit* actor = NextAt();
-        if (!actor) break;
+        if (!actor) {
+            stalled_ = true;
+            break;
+        }
         ++liangcao;
         if (actor->HasPassive("haoqi")) Qusan(*actor, 100, 10, *actor);
         const bool isFree = actor->IsCanAt();
@@ -122,11 +134,10 @@ Zhandou::State Zhandou::RunSteps() {
 }
 
 Unit* Zhandou::NextAt() {
-    if (std::ranges::none_of(wujiangs, &Unit::IsAlive)) return nullptr;
-    for (int time = TimeToNextAt(); !CheckListIsCanAt(); time = TimeToNextAt()) {
-        // An advance that moved no bar forward would repeat for ever.
-        if (time <= 0) return nullptr;
-    }
+    if (std::ranges::none_of(wujiangs, [](const Unit* unit) { return CanBecomeDue(*unit); })) return nullptr;
+    do {
+        TimeToNextAt();
+    } while (!CheckListIsCanAt());
     Unit* next = nullptr;
     for (Unit* unit : wujiangs) {
         if (unit->IsAlive() && (!next || unit->atbar >= next->atbar)) next = unit;
@@ -134,26 +145,28 @@ Unit* Zhandou::NextAt() {
     return next;
 }
 
-int Zhandou::TimeToNextAt() {
-    const int time = GetMinTimeToAt();
+void Zhandou::TimeToNextAt() {
+    int time = GetMinTimeToAt();
+    // A unit faster than the gap below the due mark needs less than one step, yet is not due: it takes one.
+    if (time == 0 && std::ranges::none_of(wujiangs, IsDue)) time = 1;
     LogDebug("{}", time);
     for (Unit* unit : wujiangs) {
         if (unit->IsAlive()) unit->AtChange(time);
     }
-    return time;
 }
 
 int Zhandou::GetMinTimeToAt() const {
     int least = Unit::kFullBar;
     for (const Unit* unit : wujiangs) {
-        if (unit->IsAlive()) least = std::min(least, unit->NeedTimeToAt());
+        // A bar that cannot rise would hold the others back for ever.
+        if (CanBecomeDue(*unit)) least = std::min(least, unit->NeedTimeToAt());
     }
     return least;
 }
 
 bool Zhandou::CheckListIsCanAt() const {
     for (const Unit* unit : wujiangs) {
-        if (!unit->IsAlive() || unit->atbar <= kDueBar) continue;
+        if (!IsDue(unit)) continue;
         LogDebug("{}", unit->name);
         return true;
     }

@@ -43,13 +43,15 @@ private:
 
     /// Advances the bars until somebody is due; null when nobody ever will be.
     Unit* NextAt();
-    int TimeToNextAt();
+    void TimeToNextAt();
     int GetMinTimeToAt() const;
     bool CheckListIsCanAt() const;
 
     BattleHost& host_;
     State state_ = State::Stopped;
     const Unit* due_ = nullptr;
+    /// The last stop came because no unit could ever become due.
+    bool stalled_ = false;
 };
 
 }  // namespace kw::simulation

@@ -115,7 +115,10 @@ TEST_F(Pictures, HintsChangeThePicture) {
     EXPECT_FALSE(Alike(Figure("关羽", "剑", Motion::kAttack, 2, 4), Figure("关羽", "剑", Motion::kAttack, 2, 8)));
     EXPECT_FALSE(Alike(Portrait("关羽", "剑"), Portrait("关羽", "策")));
     EXPECT_FALSE(Alike(Soul("白虎", theme::kRed), Soul("白虎", theme::kBlue)));
-    EXPECT_FALSE(Alike(Buff("毒", Influence::kHelpful), Buff("毒", Influence::kHarmful)));
+    EXPECT_FALSE(Alike(Buff("", "毒", Influence::kHelpful), Buff("", "毒", Influence::kHarmful)));
+    EXPECT_FALSE(Alike(Buff("", "毒", Influence::kHelpful), Buff("", "攻", Influence::kHelpful)));
+    // Without a file of the server's name, its buff is drawn as though it had none.
+    EXPECT_TRUE(Alike(Buff("icon_a", "攻", Influence::kHelpful), Buff("", "攻", Influence::kHelpful)));
     EXPECT_FALSE(Alike(Terrain("林", theme::kClear), Terrain("林", theme::kClear, true)));
     EXPECT_FALSE(Alike(Terrain("林", theme::kClear), Terrain("山", theme::kClear)));
 }
@@ -162,12 +165,16 @@ TEST(Replacements, OnlyASoundPngInsideTheAssetsWins) {
     const fs::path root = fs::temp_directory_path() / fmt::format("kw-art-{}", getpid());
     fs::create_directories(root / "assets");
     std::ofstream(root / "assets/关羽icon.png") << kRedDot;
+    std::ofstream(root / "assets/icon_str.png") << kRedDot;
     std::ofstream(root / "assets/broken.png") << kRedDot.substr(0, 40);
     std::ofstream(root / "outside.png") << kRedDot;
 
     Art art{platform::Assets(root / "assets")};
     EXPECT_EQ(art.NativeSize("关羽icon"), (Extent{1, 1}));
     EXPECT_EQ(art.Draw(picture::Portrait("关羽", "骑"), {3, 2}, 1).pixels, std::vector<std::uint32_t>(6, 0xFFFF0000));
+    const std::string buff = picture::Buff("icon_str", "攻", picture::Influence::kHelpful);
+    EXPECT_EQ(art.NativeSize(buff), (Extent{1, 1}));
+    EXPECT_EQ(art.Draw(buff, {2, 2}, 1).pixels, std::vector<std::uint32_t>(4, 0xFFFF0000));
     for (const std::string& name : {"broken"s, "../outside"s, (root / "outside").string()}) {
         EXPECT_EQ(art.NativeSize(name), (Extent{60, 60})) << name;
     }

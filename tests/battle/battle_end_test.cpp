@@ -71,6 +71,19 @@ TEST(BattleEnd, TheArenaShowsItsResultUntilATap) {
     EXPECT_TRUE(client.IsShown("kwgame"));
 }
 
+TEST(BattleEnd, AResultOnTheFieldHidesTheStorysPanel) {
+    auto client = Enter();
+    // The scene's panel has faded in, and nothing faded it out again.
+    const std::string actions = "#dead#111###$#end#1#甲_乙##vic";
+    for (const bool replay : {false, true}) {
+        replay ? OpenReplay(client, "${battle_replay_start}", actions)
+               : OpenBattle(client, "${battle_start_pvpjjc}", actions);
+        client.WaitUntilShown("curtain", 2);
+        EXPECT_FALSE(client.IsShown("dialogueInter")) << replay;
+        client.Tap("curtain");
+    }
+}
+
 TEST(BattleEnd, AReplayNamesTheWinnerAndTheNextBattleIsLive) {
     auto client = Enter();
     OpenReplay(client, "${battle_replay_start}", "#end#1#甲_乙##vic");

@@ -1,6 +1,10 @@
 #include <gmock/gmock.h>
 
+#include "app/features.h"
+#include "base/text.h"
+#include "battle/playback/field/buff_icon.h"
 #include "battle/playback/panels/duel_cards.h"
+#include "battle/playback/zhandou_manager.h"
 #include "core/records/message.h"
 #include "core/records/team.h"
 #include "core/shell/battle_port.h"
@@ -8,6 +12,7 @@
 #include "drive/driver.h"
 #include "support/battles.h"
 #include "ui/node.h"
+#include "ui/widgets/bar.h"
 
 namespace kw::test {
 namespace {
@@ -41,6 +46,41 @@ TEST(BossPanel, ShowsShieldBuffsAndCooldowns) {
     EXPECT_FALSE(client.IsShown("bossbuffdesc"));
     PressDown(client, "BossSkillPref#2");
     EXPECT_EQ(client.Text("bossskilldescname"), "血雾");
+}
+
+bool IsWithin(const ui::Node& node, std::string_view ancestor) {
+    for (const ui::Node* parent = node.Parent(); parent; parent = parent->Parent()) {
+        if (parent->Name() == ancestor) return true;
+    }
+    return false;
+}
+
+/// The pictures of the shown buff icons of that name, without their hints.
+std::vector<std::string> BuffPictures(Client& client, std::string_view target, std::string_view within = "") {
+    std::vector<std::string> pictures;
+    for (ui::Node* node : client.Driver().Matches(target)) {
+        if (!within.empty() && !IsWithin(*node, within)) continue;
+        pictures.emplace_back(Before(dynamic_cast<battle::BuffIcon&>(*node).icon.Picture(), '#'));
+    }
+    return pictures;
+}
+
+TEST(BuffIcons, ShowThePictureThatTheServerNames) {
+    auto client = InBattle("pveboss",
+                           "#atafter#6###0_0_1|spd+30+2+icon-spd_6|hujiadun+100+100+dun|str+30+2+icon-str"
+                           "|dedef+20+100+icon-dedef|xuanyun+1+1+");
+    // A buff without a picture of its own keeps the drawn square.
+    EXPECT_THAT(BuffPictures(client, "buffpref", "bufflist"), ElementsAre("icon-spd"));
+    EXPECT_THAT(BuffPictures(client, "buffpref", "bossbuffgrid"), ElementsAre("icon-str", "icon-dedef", "buff/晕"));
+    client.Tap("qbbtn");
+    client.Tap("lookupbossbtn");
+    EXPECT_THAT(BuffPictures(client, "buficon"), ElementsAre("dun", "icon-str", "icon-dedef", "buff/晕"));
+}
+
+TEST(BossPanel, ATroopCodeLeavesTheNumbersToTheServer) {
+    auto client = InBattle("pveboss", "#dead#121###6,45000");
+    EXPECT_EQ(client.Text("booshp"), "64000/90000");
+    EXPECT_FLOAT_EQ(dynamic_cast<ui::ProgressBar&>(client.Find("booshpslider")).Value(), 0.5f);
 }
 
 TEST(BossPanel, FollowsTheFigureUnlessOthersFightTheBossToo) {
@@ -92,6 +132,36 @@ TEST(BattleDialogue, IsToldOnlyOnTheFirstVisitThreeLinesToABox) {
     client.Wait(2);
     EXPECT_THAT(client.Texts("msgpref"), ElementsAre("五"));
     client.WaitUntilShown("kwgame", 2);
+}
+
+TEST(BattleDialogue, TellsTheLinesStillToComeBeforeANewDialogue) {
+    auto client = InBattle("pvezhanyi", "");
+    battle::DialogueManager& dialogue = client.Features().battle.playback->dialogue;
+    dialogue.SetDialogue("甲:一;甲:二");
+    dialogue.SetDialogue("乙:三");
+    client.Wait(0.1);
+    EXPECT_THAT(client.Texts("msgpref"), ElementsAre("二"));
+    client.Wait(2);
+    EXPECT_THAT(client.Texts("msgpref"), ElementsAre("三"));
+    EXPECT_EQ(client.Text("diaName"), "乙");
+}
+
+TEST(BattleDialogue, FadesOutFromWhereItStands) {
+    auto client = InBattle("pvezhanyi", "");
+    battle::DialogueManager& dialogue = client.Features().battle.playback->dialogue;
+    // A panel that is all but clear starts again from full.
+    for (const auto& [fadingIn, from] : {std::pair{0.5, 0.55f}, {0.1, 1.0f}}) {
+        dialogue.Showing();
+        client.Wait(fadingIn);
+        dialogue.Hidding();
+        EXPECT_NEAR(client.Find("dialogueInter").Opacity(), from, 0.05f) << fadingIn;
+        client.Wait(from - 0.15);
+        EXPECT_TRUE(client.IsShown("dialogueInter")) << fadingIn;
+        client.Wait(0.1);
+        EXPECT_FALSE(client.IsShown("dialogueInter")) << fadingIn;
+    }
+    dialogue.SetDialogue("甲:一");
+    EXPECT_EQ(client.Find("dialogueInter").Opacity(), 1);
 }
 
 TEST(TeamSpeech, ShowsOnlyTeamMatesAndOnlyForAWhile) {

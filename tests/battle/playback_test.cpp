@@ -191,6 +191,65 @@ TEST(BattleField, TurnsRoundForTheSecondPlayer) {
     EXPECT_THAT(places, ElementsAre(std::pair{1, true}, std::pair{7, false}));
 }
 
+TEST(BattleField, FacesTheOtherSide) {
+    struct Case {
+        std::string start;
+        std::vector<bool> facesRight;
+    };
+    const Case cases[] = {
+        // Against the computer every unit below team 10 is on the left's side, wherever it stands.
+        {"1_pvezhanyi_" + Join(Texts{Unit(1, 1), Unit(3, 12), Unit(10, 6), Unit(10, 11)}, "_"),
+         {true, true, false, false}},
+        {"1_pvpjd_" + Join(Texts{Unit(1, 6), Unit(2, 11), Unit(3, 1)}, "_"), {true, false, false}},
+        {"2_pvp_" + Join(Texts{Unit(1, 1), Unit(2, 6)}, "_"), {false, true}},
+        {"2_pvpjjc_" + Join(Texts{Unit(1, 1), Unit(2, 6)}, "_"), {false, true}},
+    };
+    for (const auto& [start, facesRight] : cases) {
+        std::vector<bool> faces;
+        for (const auto& posting : battle::Match(start).OpeningUnits(start)) faces.push_back(posting.facesRight);
+        EXPECT_EQ(faces, facesRight) << start;
+    }
+}
+
+/// A unit of that name and profession, with 1000 troops and no skills.
+std::string Named(int team, int position, std::string_view name, std::string_view profession) {
+    return fmt::format("{}+{}+0+normal+{}+0+1+1+1000+1000+1000+100+0+0+0+0++0+u+{}+++|||||", team, position, name,
+                       profession);
+}
+
+/// The first part of that name, at any depth; the node itself when there is none.
+ui::Node& Part(ui::Node& node, std::string_view name) {
+    for (const auto& child : node.Children()) {
+        ui::Node& found = child->Name() == name ? *child : Part(*child, name);
+        if (found.Name() == name) return found;
+    }
+    return node;
+}
+
+TEST(BattleField, AncientBossesHaveTheirOwnSizeAndCavalryRidesHighByName) {
+    auto client = Enter();
+    OpenBattle(
+        client,
+        "1_pvezhanyi_" + Join(Texts{Named(1, 1, "太史慈", "弓"), Named(1, 2, "关羽", "骑"), Named(1, 3, "刘备", "剑"),
+                                    Named(10, 6, "玄武", "剑"), Named(10, 7, "蚩尤", "剑"), Named(10, 8, "青龙", "")},
+                              "_"),
+        "");
+    client.Wait(0.1);
+    const auto figure = [&](int position) -> battle::Figure& { return Screen(client).field.FigureAt(position); };
+    const float ordinary = Part(figure(3), "wjimage").Bounds().height;
+    for (const auto& [position, scale] : {std::pair{6, 0.7f}, {7, 1.5f}, {8, 0.9f}, {1, 1.0f}, {2, 1.0f}}) {
+        EXPECT_NEAR(Part(figure(position), "wjimage").Bounds().height / ordinary, scale, 0.01f) << position;
+    }
+    for (const auto& [position, box] : {std::pair{6, ui::Extent{160, 160}}, {8, {160, 160}}, {3, {84, 84}}}) {
+        EXPECT_EQ(figure(position).Bounds().Size(), box) << position;
+    }
+    const auto barHeight = [&](int position) {
+        return figure(position).feet.y - Part(figure(position), "hpSlider").Bounds().Bottom();
+    };
+    EXPECT_GT(barHeight(1), barHeight(3) + 5);
+    EXPECT_FLOAT_EQ(barHeight(2), barHeight(3));
+}
+
 TEST(BattleField, AUnitWithoutTroopsHasAnEmptyBarAndNoLoss) {
     auto client = Enter();
     OpenBattle(client, "1_pvezhanyi_" + Join(Texts{Unit(1, 1, "normal", 0), Unit(10, 6)}, "_"),

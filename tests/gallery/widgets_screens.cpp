@@ -99,8 +99,8 @@ void AddSkills(ui::Node& sheet) {
     auto& cooling = line.Add<SkillDisc>();
     cooling.UpdateShow("七进七出");
     cooling.SetCooldown(2);
-    line.Add<BuffSquare>().UpdateShow("攻击提升", Influence::kHelpful, 2);
-    line.Add<BuffSquare>().UpdateShow("毒", Influence::kHarmful, 1);
+    line.Add<BuffSquare>().UpdateShow("", "攻", Influence::kHelpful, 2);
+    line.Add<BuffSquare>().UpdateShow("", "毒", Influence::kHarmful, 1);
     auto& prices = line.Add<ui::Column>().Width(110);
     prices.Add<PriceTag>("price").SetPrice("宝石", 300);
     prices.Add<PriceTag>("price").AsPill().SetPrice("荣誉", 60);

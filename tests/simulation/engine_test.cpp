@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/log.h"
 #include "core/records/map_info.h"
 #include "simulation/sample_battle.h"
 #include "simulation/scripted_random.h"
@@ -120,13 +121,33 @@ TEST_F(Engine, TheSoulOfTheTigerActsAgain) {
                                                        "#atbefore#1##1+1000000|6+958180#2_2_1|_6|#0"));
 }
 
+TEST_F(Engine, AFastUnitJustBelowTheDueMarkStillBecomesDue) {
+    hero.spd = 1200;
+    hero.atbar = 998'900;  // Less than one step from full, yet not due.
+    const Zhandou battle(StartText({hero, foe}), random, host);
+    EXPECT_EQ(battle.GetState(), Zhandou::State::Waiting);
+    EXPECT_EQ(battle.DueUnit()->poscode, 1);
+    EXPECT_EQ(ActionsToString(host.played),
+              "#gamestart#1#|||#1+998900|6+0#0_0_1|_6|#0$"
+              "#atbefore#1##1+1000100|6+230#1_1_1|_6|#0");
+}
+
 TEST_F(Engine, StopsWhenNoManualUnitBecomesDue) {
+    std::vector<std::string> lines;
+    const LogListener listener([&](LogLevel, std::string_view line) { lines.emplace_back(line); });
     foe.str = 0;
-    for (const auto& [speed, steps] : {std::pair{1, 199}, {0, 0}, {-5, 0}}) {
-        hero.spd = speed;
+    // A bar that cannot rise holds nobody back; when no bar can rise, the engine stops at once.
+    for (const auto& [heroSpeed, foeSpeed, steps, why] : {std::tuple{1, 230, 199, "200"},
+                                                          {0, 230, 199, "200"},
+                                                          {-5, 230, 199, "200"},
+                                                          {0, 0, 0, "stopped: no unit can become due"}}) {
+        hero.spd = heroSpeed;
+        foe.spd = foeSpeed;
+        lines.clear();
         const Zhandou battle(StartText({hero, foe}), random, host);
-        EXPECT_EQ(battle.GetState(), Zhandou::State::Stopped);
-        EXPECT_EQ(battle.liangcao, steps);
+        EXPECT_EQ(battle.GetState(), Zhandou::State::Stopped) << heroSpeed;
+        EXPECT_EQ(battle.liangcao, steps) << heroSpeed;
+        EXPECT_EQ(lines.back(), why) << heroSpeed;
     }
     EXPECT_THAT(host.played, IsEmpty());
 }

@@ -2,6 +2,7 @@
 
 #include "battle/playback/field/field.h"
 #include "battle/playback/match.h"
+#include "battle/playback/panels/dialogue_manager.h"
 #include "battle/playback/playhead.h"
 #include "core/channel/kw_game_manager.h"
 #include "core/records/map_info.h"
@@ -44,10 +45,12 @@ bool StandsByTheTreasureMap(const core::KWManager& state) {
 
 }  // namespace
 
-BattleEnd::BattleEnd(core::Game& game, Playhead& playhead, const Field& field, ui::Node& screen)
+BattleEnd::BattleEnd(core::Game& game, Playhead& playhead, const Field& field, DialogueManager& dialogue,
+                     ui::Node& screen)
     : game_(game),
       playhead_(playhead),
       field_(field),
+      dialogue_(dialogue),
       screen_(screen),
       curtain_(screen.Add<ui::Pressable>("curtain", [this] { OnTap(); }).Fill().Background(kVeil).OwnPanel()),
       verdict_(
@@ -84,6 +87,8 @@ void BattleEnd::Abandon() {
 }
 
 void BattleEnd::Close() {
+    // A result that is shown over the field would sit under the story's lines.
+    dialogue_.Close();
     if (game_.state.ishuifang) return CloseReplay();
     switch (field_.match.kind->wayBack) {
         case WayBack::Arena: return ShowArenaResult();

@@ -13,13 +13,14 @@ struct Game;
 
 namespace kw::battle {
 
+class DialogueManager;
 class Field;
 class Playhead;
 
 /// The ways out of the battle screen: the end of each kind of battle, and of its replay.
 class BattleEnd {
 public:
-    BattleEnd(core::Game& game, Playhead& playhead, const Field& field, ui::Node& screen);
+    BattleEnd(core::Game& game, Playhead& playhead, const Field& field, DialogueManager& dialogue, ui::Node& screen);
 
     /// Stops the playback, and closes the battle a moment later.
     void Reach(const core::ZhandouAction& end);
@@ -44,6 +45,7 @@ private:
     core::Game& game_;
     Playhead& playhead_;
     const Field& field_;
+    DialogueManager& dialogue_;
     ui::Node& screen_;
     /// Takes the tap that leaves a finished battle.
     ui::Pressable& curtain_;

@@ -134,7 +134,10 @@ void SetTroops(Screen& screen, Payload payload) {
     Figure& figure = screen.field.FigureAt(fields.Int(0));
     figure.zdwj.*Troops = fields.Int(1);
     figure.UpdateTroops();
-    if (figure.zdwj.poscode == kBossPosition) screen.boss.ShowTroops();
+    if (figure.zdwj.poscode != kBossPosition) return;
+    // The boss's numbers are the server's to tell.
+    if constexpr (Troops == &core::ZhandouWujiang::hpnow) return screen.boss.ShowTroopBar();
+    screen.boss.ShowTroops();
 }
 
 void SetStats(Screen& screen, Payload payload) {

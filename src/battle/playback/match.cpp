@@ -11,7 +11,8 @@ std::vector<Posting> ReadUnits(const Match& match, const Fields& fields, int fir
         if (unit.poscode < 1 || unit.poscode > (turnedRound ? kLastOrdinaryPosition : kLastPosition)) continue;
         const int place = turnedRound ? (unit.poscode - 1 + kPlacesPerSide) % kLastOrdinaryPosition : unit.poscode - 1;
         const bool viewersSide = turnedRound ? unit.teamcode == 2 : match.IsOnFirstSide(unit);
-        postings.push_back({std::move(unit), place, viewersSide});
+        const bool facesRight = match.FacesRight(unit, turnedRound);
+        postings.push_back({std::move(unit), place, viewersSide, facesRight});
     }
     return postings;
 }
@@ -36,6 +37,11 @@ std::vector<Posting> Match::JoiningUnits(std::string_view units) const {
 
 bool Match::IsOnSideOf(const core::ZhandouWujiang& unit, int team) const {
     return Has(kAgainstComputer) ? !unit.IsEnemySide() : unit.teamcode == team;
+}
+
+bool Match::FacesRight(const core::ZhandouWujiang& unit, bool turnedRound) const {
+    if (turnedRound) return unit.teamcode != 1;
+    return unit.teamcode == 1 || (Has(kAgainstComputer) && !unit.IsEnemySide());
 }
 
 }  // namespace kw::battle

@@ -19,6 +19,8 @@ struct Posting {
     /// 0 to 4 and 10 at the left, 5 to 9 and 11 at the right.
     int place = 0;
     bool viewersSide = false;
+    /// It looks to the right of the field.
+    bool facesRight = false;
 };
 
 /// The battle on the screen: its kind, whose side the viewer is on, and his stratagem points.
@@ -38,6 +40,9 @@ struct Match {
     bool IsOnSideOf(const core::ZhandouWujiang& unit, int team) const;
     /// The same for the team that owns the left of the field when it is not turned round.
     bool IsOnFirstSide(const core::ZhandouWujiang& unit) const { return IsOnSideOf(unit, 1); }
+    /// Team 1 faces right, and against the computer every unit below team 10 does; on a field that is turned round
+    /// it is the other way about.
+    bool FacesRight(const core::ZhandouWujiang& unit, bool turnedRound) const;
 
     const BattleKind* kind = &KindOf("");
     int teamcode = 0;

@@ -45,7 +45,7 @@ ZhandouManager::ZhandouManager(core::Game& game)
       choice(game, playhead, game.screens.zhandou),
       bagua(game, game.screens.zhandou, [this] { end.Reach({}); }),
       event(game),
-      end(game, playhead, field, game.screens.zhandou) {
+      end(game, playhead, field, dialogue, game.screens.zhandou) {
     game.screens.zhandou.WhenShown([this] { Open(); });
     game.screens.zhandou.WhenHidden([this] { Close(); });
     game.screens.zhandou.EachFrame([this](float seconds) { Update(seconds); });

@@ -31,8 +31,9 @@ BuffSquare::BuffSquare(std::string name)
     Size(kSide).SmallOnPurpose().OwnPanel();
 }
 
-void BuffSquare::UpdateShow(std::string_view buffName, ui::picture::Influence influence, int rounds) {
-    icon.SetPicture(ui::picture::Buff(buffName, influence));
+void BuffSquare::UpdateShow(std::string_view picture, std::string_view character, ui::picture::Influence influence,
+                            int rounds) {
+    icon.SetPicture(ui::picture::Buff(picture, character, influence));
     num.SetText(rounds > 0 ? std::to_string(rounds) : "");
 }
 

@@ -33,8 +33,9 @@ public:
 
     explicit BuffSquare(std::string name = "BuffSquare");
 
-    /// A count of 0 or less is left out.
-    void UpdateShow(std::string_view buffName, ui::picture::Influence influence, int rounds = 0);
+    /// The server's picture, or the character in the colour of the influence; a count of 0 or less is left out.
+    void UpdateShow(std::string_view picture, std::string_view character, ui::picture::Influence influence,
+                    int rounds = 0);
 
     ui::Sprite& icon;
     ui::Label& num;

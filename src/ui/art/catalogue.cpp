@@ -46,6 +46,7 @@ struct Family {
 
 constexpr Extent kCell{kCellSize, kCellSize};
 constexpr Family kSkill{"skill", kCell, DrawSkill}, kEffect{"effect", {90, 90}, DrawEffect};
+constexpr Family kBuff{"buff", {18, 18}, DrawBuff};
 constexpr Family kPortrait{"", kCell, DrawPortrait}, kFigure{"", picture::kFigureSize, DrawFigure};
 constexpr Family kSheetFigure{"", picture::kFigureSize, DrawSheetFigure};
 
@@ -58,7 +59,7 @@ constexpr Family kByFolder[] = {
     {"item", kCell, DrawItem},
     {"grade", kCell, DrawGradeFrame},
     {"soul", {54, 54}, DrawSoul},
-    {"buff", {18, 18}, DrawBuff},
+    kBuff,
     {"profession", {21, 21}, DrawProfession},
     {"terrain", kCell, DrawTerrain},
     {"plot", picture::kPlotSize, DrawPlot},
@@ -72,6 +73,8 @@ bool IsAscii(std::string_view text) {
 }
 
 const Family& FamilyOf(const Subject& subject) {
+    // A buff's picture is named by the server, and only the hints tell what stands in for its file.
+    if (subject.Hint(0) == kBuff.key) return kBuff;
     if (const Family* family = FindRow(kByPath, &Family::key, subject.path)) return *family;
     if (const Family* family = FindRow(kByFolder, &Family::key, subject.folder)) return *family;
     if (subject.portrait) return kPortrait;

@@ -114,9 +114,10 @@ void DrawSkill(Canvas& canvas, const Subject& subject) {
 void DrawBuff(Canvas& canvas, const Subject& subject) {
     const std::array byInfluence{DarkCloth(subject), kJade, kPurple};
     canvas.Fit({-9, -9, 18, 18});
-    canvas.Box({-8.6f, -8.6f, 17.2f, 17.2f}, 3).Fill(ElementOr(byInfluence, subject.NumberHint(0, 0), byInfluence[0]));
+    canvas.Box({-8.6f, -8.6f, 17.2f, 17.2f}, 3).Fill(ElementOr(byInfluence, subject.NumberHint(1, 0), byInfluence[0]));
     canvas.Stroke(kGoldLight, 0.8f);
-    canvas.Glyph(subject.name, {}, 13, kWhite);
+    const std::string_view character = subject.Hint(2);
+    canvas.Glyph(character.empty() ? subject.name : character, {}, 13, kWhite);
 }
 
 void DrawEffect(Canvas& canvas, const Subject& subject) {

@@ -23,8 +23,10 @@ std::string Soul(std::string_view name, Colour glow) { return fmt::format("soul/
 
 std::string Skill(std::string_view name) { return fmt::format("skill/{}", name); }
 
-std::string Buff(std::string_view name, Influence influence) {
-    return fmt::format("buff/{}#{}", name, static_cast<int>(influence));
+std::string Buff(std::string_view picture, std::string_view character, Influence influence) {
+    const int hue = static_cast<int>(influence);
+    if (picture.empty()) return fmt::format("buff/{0}#buff,{1},{0}", character, hue);
+    return fmt::format("{}#buff,{},{}", picture, hue, character);
 }
 
 std::string Effect(std::string_view name, int frame, int frames) {

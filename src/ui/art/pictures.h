@@ -53,7 +53,8 @@ std::string GradeFrame(Colour grade);
 /// A soul's hexagon; without a name, the outline of an empty slot.
 std::string Soul(std::string_view name, Colour glow);
 std::string Skill(std::string_view name);
-std::string Buff(std::string_view name, Influence influence = Influence::kNeutral);
+/// The server's picture of a buff. Without its file, a square in the colour of its influence bears the character.
+std::string Buff(std::string_view picture, std::string_view character, Influence influence = Influence::kNeutral);
 /// Frame `frame` (from 1) of `frames` of a growing, fading ring.
 std::string Effect(std::string_view name, int frame, int frames);
 

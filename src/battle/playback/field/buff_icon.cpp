@@ -52,7 +52,8 @@ const Look* FindLook(std::string_view key) {
 
 bool StartsInChinese(std::string_view text) { return FirstCharacter(text).size() > 1; }
 
-/// The server names most icons in pinyin, and a square has room for one Chinese character.
+/// What stands in for the server's picture of a buff. It names most in pinyin, and a square has room for one
+/// Chinese character.
 Look LookOf(const core::Buff& buff) {
     if (const Look* look = FindLook(buff.type)) return *look;
     if (StartsInChinese(buff.icon)) return {buff.icon, kNeutral, {}};
@@ -82,7 +83,7 @@ BuffIcon::BuffIcon(std::string name)
 
 void BuffIcon::UpdateShow(const core::Buff& buff) {
     const Look look = LookOf(buff);
-    BuffSquare::UpdateShow(look.character, look.influence, buff.IsLasting() ? 0 : buff.time);
+    BuffSquare::UpdateShow(buff.icon, look.character, look.influence, buff.IsLasting() ? 0 : buff.time);
     count_.SetText(buff.num > 1 ? std::to_string(buff.num) : "");
 }
 

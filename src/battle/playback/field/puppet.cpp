@@ -12,9 +12,21 @@ namespace {
 
 using ui::picture::Motion;
 
-constexpr std::string_view kAncientBosses[] = {"白虎", "青龙", "朱雀", "玄武", "祝融", "女娲", "蚩尤", "盘古"};
-constexpr float kOrdinaryScale = 0.7f, kAncientScale = 0.98f;
+/// The ancient bosses, with the scale of each against an ordinary figure.
+struct Ancient {
+    std::string_view figure;
+    float bossdaxiao;
+};
+constexpr Ancient kAncientBosses[] = {{"白虎", 0.9f}, {"青龙", 0.9f}, {"朱雀", 0.9f}, {"玄武", 0.7f},
+                                      {"祝融", 1.5f}, {"女娲", 1.5f}, {"蚩尤", 1.5f}, {"盘古", 1.5f}};
+constexpr std::string_view kCavalry[] = {"长坂坡赵云", "太史慈", "骑将", "公孙瓒", "姜维", "主角骑"};
+constexpr float kOrdinaryScale = 0.7f;
 constexpr float kOnFoot = 134, kOnHorseback = 148;
+
+float ScaleOf(std::string_view figure) {
+    const Ancient* ancient = FindRow(kAncientBosses, &Ancient::figure, figure);
+    return kOrdinaryScale * (ancient ? ancient->bossdaxiao : 1);
+}
 
 constexpr float kFlinchSeconds = 0.3f, kRecoil = 9, kFallSeconds = 0.5f, kFallDegrees = 84, kGhostOpacity = 0.4f;
 constexpr float kInvokeSeconds = 0.6f, kHop = 8;
@@ -28,12 +40,13 @@ Puppet::Puppet(core::ZhandouWujiang& unit, bool facesLeft)
     : Widget("puppet"),
       figure(unit.GetZdWjQuanshen()),
       atkcount(core::AttackFrameCount(figure)),
-      isshangguboss(IsIn(figure, kAncientBosses)),
+      isshangguboss(FindRow(kAncientBosses, &Ancient::figure, figure) != nullptr),
+      isqibing(IsIn(figure, kCavalry)),
       profession_(unit.pro),
       mancount(core::IdleFrameCount(figure)),
       forward_(facesLeft ? -1 : 1),
-      scale_(isshangguboss ? kAncientScale : kOrdinaryScale),
-      tallness_(scale_ * (unit.pro == "骑" ? kOnHorseback : kOnFoot)),
+      scale_(ScaleOf(figure)),
+      tallness_(scale_ * (isqibing ? kOnHorseback : kOnFoot)),
       imageg(Add<ui::Stack>("imageg").Size(0)),
       wjimage(imageg.Add<ui::Sprite>("wjimage")),
       shield_(AddOverChest("skin/ring", tallness_ + 10).Tinted(kShieldLight).Hidden()) {

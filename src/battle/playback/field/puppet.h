@@ -47,6 +47,8 @@ public:
     const std::string figure;
     const int atkcount;
     const bool isshangguboss;
+    /// Rides high, whatever its profession.
+    const bool isqibing;
 
 private:
     void ShowFrame(ui::picture::Motion motion, int frame, int frames);

@@ -17,8 +17,7 @@ namespace {
 
 using namespace ui::theme;
 
-constexpr ui::Extent kTapBox{84, 84};
-constexpr float kAncientTapHeight = 130;
+constexpr ui::Extent kTapBox{84, 84}, kAncientTapBox{160, 160};
 /// How far before its target a striker stops.
 constexpr float kArmsLength = 50;
 /// The share of that way which one who shoots runs.
@@ -43,7 +42,7 @@ ZhandouWujiangManager::ZhandouWujiangManager(core::Game& game, Field& field, Pos
       game_(game),
       field_(field),
       currentwjpos(Add<ui::Sprite>("currentwjpos", "skin/halo").Size(84).At(ui::Anchor::Bottom, 0, 42).Hidden()),
-      puppet_(Add<Puppet>(zdwj, StandsAtRight(feet)).At(ui::Anchor::Bottom)),
+      puppet_(Add<Puppet>(zdwj, !posting.facesRight).At(ui::Anchor::Bottom)),
       wujiangnameLabel(Add<ui::Label>("wujiangnameLabel", zdwj.name, ui::kCaption).Outlined().OneLine().Centred()),
       gauges_(Add<UnitGauges>(posting.viewersSide).At(ui::Anchor::Bottom, 0, -puppet_.Tallness())),
       selectarrow(Add<ui::Sprite>("selectarrow", "icon/down").Size(24).Hidden()),
@@ -52,8 +51,8 @@ ZhandouWujiangManager::ZhandouWujiangManager(core::Game& game, Field& field, Pos
                       .Diameter(30)),
       tips(field.tipLayer, game.state.zonghitspd, feet - ui::Point{0, puppet_.Tallness() / 2},
            feet.y - puppet_.Tallness() - 8) {
-    const float height = puppet_.isshangguboss ? kAncientTapHeight : kTapBox.height;
-    Size(kTapBox.width, height).PlaceAt({feet.x, feet.y - height / 2}).OwnPanel();
+    const ui::Extent box = puppet_.isshangguboss ? kAncientTapBox : kTapBox;
+    Size(box.width, box.height).PlaceAt({feet.x, feet.y - box.height / 2}).OwnPanel();
     currentwjpos.SetScale(1, 0.3f);
     wujiangnameLabel.Width(kTapBox.width + kWide).At(ui::Anchor::Bottom, 0, 22);
     selectarrow.At(ui::Anchor::Bottom, 0, -puppet_.Tallness() - 18);

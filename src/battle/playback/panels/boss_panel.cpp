@@ -1,6 +1,7 @@
 #include "battle/playback/panels/boss_panel.h"
 
 #include "base/lookup.h"
+#include "base/numbers.h"
 #include "base/text.h"
 #include "battle/playback/field/buff_icon.h"
 #include "battle/playback/field/field.h"
@@ -124,6 +125,13 @@ void BossPanel::ShuaxinbossHp(const core::ZhandouAction& action) {
 
 void BossPanel::ShowTroops() {
     if (const Figure* boss = field_.GetZDWJMByPoscode(kBossPosition)) ShowTroops(boss->zdwj.hpnow, boss->zdwj.hp);
+}
+
+void BossPanel::ShowTroopBar() {
+    const Figure* boss = field_.GetZDWJMByPoscode(kBossPosition);
+    if (!boss) return;
+    booshpslider.SetValue(Ratio(boss->zdwj.hpnow, boss->zdwj.hp));
+    ShowShield();
 }
 
 void BossPanel::ShowTroops(int hpnow, int hp) {

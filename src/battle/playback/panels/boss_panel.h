@@ -45,6 +45,8 @@ public:
     void ShowProfession(std::string_view profession);
     /// Draws the bars from the unit as it is now.
     void ShowTroops();
+    /// The same, but leaves the numbers as the server last gave them.
+    void ShowTroopBar();
 
     void ShowBossSkillDesc(const core::ZhandouSkill& skill);
     void CloseBossSkillDesc();

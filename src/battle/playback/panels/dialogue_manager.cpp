@@ -13,7 +13,8 @@ namespace {
 
 using namespace ui::theme;
 
-constexpr float kLineSeconds = 2, kFadeSeconds = 0.9f;
+/// A fade moves the opacity by 1 a second, and jumps over the last tenth.
+constexpr float kLineSeconds = 2, kFadeSeconds = 0.9f, kFadeRest = 0.1f, kFaintest = 0.2f;
 constexpr int kLinesPerBox = 3;
 
 }  // namespace
@@ -31,8 +32,14 @@ DialogueManager::DialogueManager(Playhead& playhead, Field& field, ui::Node& scr
 }
 
 void DialogueManager::SetDialogue(std::string_view text) {
-    Close();
+    nextLine_.Cancel();
+    fading_.Cancel();
+    diaGrid.DestroyChildren();
+    linesInBox_ = 0;
+    // A fade-out may have left the panel clear.
+    dialogueInter.SetOpacity(1);
     dialogueInter.Show();
+    // Lines that are still to come stay ahead of the new ones.
     std::ranges::move(SplitNonEmpty(text, ';'), std::back_inserter(dialogues));
     playhead_.Hold();
     ParseDialogue();
@@ -60,20 +67,22 @@ void DialogueManager::ParseDialogue() {
 }
 
 void DialogueManager::Showing() {
-    Fade(0, 1, [this] { playhead_.Release(); });
+    Fade(0, 1, kFadeSeconds, [this] { playhead_.Release(); });
 }
 
 void DialogueManager::Hidding() {
-    Fade(1, 0, [this] { HiddingOver(); });
+    // A panel that has all but faded already starts again from full.
+    const float from = dialogueInter.Opacity() < kFaintest ? 1 : dialogueInter.Opacity();
+    Fade(from, 0, std::max(from - kFadeRest, 0.0f), [this] { HiddingOver(); });
 }
 
-void DialogueManager::Fade(float from, float to, std::function<void()> done) {
-    Close();
+void DialogueManager::Fade(float from, float to, float seconds, std::function<void()> done) {
+    fading_.Cancel();
     dialogueInter.Show();
     playhead_.Hold();
     const auto step = [=, this](float progress) { dialogueInter.SetOpacity(std::lerp(from, to, progress)); };
     step(0);
-    fading_ = dialogueInter.Animate(kFadeSeconds, step, std::move(done));
+    fading_ = dialogueInter.Animate(seconds, step, std::move(done));
 }
 
 void DialogueManager::HiddingOver() {

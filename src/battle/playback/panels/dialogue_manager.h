@@ -21,9 +21,9 @@ class DialogueManager {
 public:
     DialogueManager(Playhead& playhead, Field& field, ui::Node& screen);
 
-    /// Plays "speaker:text;speaker:text…".
+    /// Plays "speaker:text;speaker:text…" after the lines that are still to come.
     void SetDialogue(std::string_view text);
-    /// Fades the panel in, for a scene of the story, and out again.
+    /// Fades the panel in from clear, for a scene of the story, and out again from where it stands.
     void Showing();
     void Hidding();
     /// Hides it at once.
@@ -32,7 +32,7 @@ public:
 private:
     void ParseDialogue();
     void HiddingOver();
-    void Fade(float from, float to, std::function<void()> done);
+    void Fade(float from, float to, float seconds, std::function<void()> done);
 
     Playhead& playhead_;
     Field& field_;
