@@ -83,20 +83,6 @@ void AtTheResultOfALoss(Client& client) {
     client.Tap("Chetui");
     client.WaitUntilShown("zhandouresult");
 }
-/// Retreats from a beast shrine's first floor to the result, which returns to the shrine.
-void AtTheResultOfAShrineBattle(Client& client) {
-    client.Tap("chuzhengbtn");
-    client.Tap("juexingbtn");
-    client.Tap("ZhangjieClick");
-    client.Tap("Chuzheng");
-    client.Tap("MyWujiangPref#20");
-    client.Tap("chuzhanbtn");
-    if (client.IsShown("Tiaoguo")) client.Tap("Tiaoguo");
-    client.Server().Once("chetui", sandbox::Reply().Status(1));
-    client.Tap("OnClickChetui");
-    client.Tap("Chetui");
-    client.WaitUntilShown("zhandouresult");
-}
 constexpr const char* kSurrenderTask = "20,收降败将,3_1";
 void LeaveTheResultOfALoss(Client& client) {
     AtTheResultOfALoss(client);
@@ -252,9 +238,9 @@ TEST(Tutorials, TheSurrenderLessonStartsOnceOnLeavingAMapsResultAtItsTaskAndOpen
     EXPECT_EQ(Engine(client).Running()->name, "招降引导");
     EXPECT_THAT(client.Sent(), Contains("zhaoxiangyindao,"));
     // The hub has no capture button of its own: the guide button asks for the list.
-    client.WaitUntilShown("zbqianghuajhyindaobtn");
+    client.WaitUntilShown("zhaoxiangbtnpos");
     client.Server().Once("getzhuojiangshow", sandbox::Reply().Pstr("华雄,|李儒,SR,犹豫,策|"));
-    client.Tap("zbqianghuajhyindaobtn");
+    client.Tap("zhaoxiangbtnpos");
     EXPECT_THAT(client.Sent(), Contains(StartsWith("getzhuojiangshow,")));
     EXPECT_FALSE(client.IsShown("zhaoxiangbtnpos"));
     EXPECT_EQ(client.Text("zhaoxiangdes1"), "战斗胜利后，有机会俘获敌军将领。");

@@ -41,8 +41,10 @@ inline int FollowToTheEnd(Client& client) {
             ++presses;
             continue;
         }
-        const std::string pointer =
-            engine.Running()->pointer == story::Pointer::Board ? "zhanqiyindaobtn" : "zbqianghuajhyindaobtn";
+        ui::Pressable* step = engine.Target();
+        const std::string pointer = engine.IsGuideButton(step)                           ? step->Name()
+                                    : engine.Running()->pointer == story::Pointer::Board ? "zhanqiyindaobtn"
+                                                                                         : "zbqianghuajhyindaobtn";
         // A step whose control stays away may give way to the closing lines or panels.
         client.WaitUntil([&] { return client.IsShown(pointer) || !engine.overlay.IsShown() || engine.IsReading(); },
                          10);

@@ -175,11 +175,13 @@ void YindaoManager::OnClickPointer() {
     PointerOf(*tutorial).Hide();
     zhanqimovedescg2.Hide();
     explanations_.HideAsides();
+    // A guide button is pressed itself, and its press is the step.
     if (IsGuideButton(control)) {
         control->Hide();
         guideButton_ = nullptr;
+    } else {
+        control->Tap();
     }
-    control->Tap();
     if (step->then) step->then();
     waittime = step->settleSeconds;
     // The tap may have closed the overlay or started another tutorial.
@@ -210,6 +212,7 @@ void YindaoManager::PointAtStep() {
     if (guideButton_) guideButton_->Hide();
     guideButton_ = step.control ? step.control() : nullptr;
     if (!IsGuideButton(guideButton_)) guideButton_ = nullptr;
+    if (guideButton_) guideButton_->OnTap([this] { OnClickPointer(); });
 }
 
 void YindaoManager::AfterSteps() {
@@ -262,12 +265,13 @@ void YindaoManager::Frame(float seconds) {
         return;
     }
     ui::Pressable* control = Target();
-    // A guide button stands for a control that the reply to the last press may still have to bring.
-    if (guideButton_) guideButton_->SetShown(!game_.channel.isSending);
-    ui::Pressable* drop = step->dropOn ? step->dropOn() : nullptr;
-    const bool present = IsOnScreen(control) && (!step->dropOn || IsOnScreen(drop));
     ui::Pressable& pointer = PointerOf(*running_);
     Ring(running_->framed ? running_->framed() : nullptr);
+    // A guide button stands for a control that the reply to the last press may still have to bring, and needs no
+    // pointer.
+    if (guideButton_) return guideButton_->SetShown(!game_.channel.isSending);
+    ui::Pressable* drop = step->dropOn ? step->dropOn() : nullptr;
+    const bool present = IsOnScreen(control) && (!step->dropOn || IsOnScreen(drop));
     if (!present) {
         pointer.Hide();
         tuozhuai.Hide();

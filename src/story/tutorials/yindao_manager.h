@@ -24,7 +24,8 @@ namespace kw::story {
 /// explanation panels. Step 0 is the opening; steps 1 to N are the presses of the tutorial's table.
 ///
 /// A step's control may be a guide button of the overlay itself, laid where the control of another screen stands:
-/// it shows while its step points at it, once no reply is awaited. The mask lies beneath such buttons.
+/// it shows while its step waits for it, once no reply is awaited, and the player presses it without a pointer. The
+/// mask lies beneath such buttons.
 class YindaoManager {
 public:
     /// The board's desk holds the small tip that a start takes away.
@@ -46,6 +47,8 @@ public:
     /// Where a drag step asks for the control to be dropped, or null.
     ui::Pressable* DropTarget() const;
     const std::vector<Tutorial>& Catalogue() const { return catalogue_; }
+    /// Whether the control is a guide button of the overlay, which is pressed in place of a pointer.
+    bool IsGuideButton(const ui::Pressable* control) const;
     /// Whether lines or an explanation page are up to be read, and a tap goes on.
     bool IsReading() const;
     /// The explanation panel of that name, or null.
@@ -86,8 +89,6 @@ private:
     void Slide(float seconds);
     const TutorialStep* Step() const;
     ui::Pressable& PointerOf(const Tutorial& tutorial);
-    /// Whether the control is a guide button of the overlay.
-    bool IsGuideButton(const ui::Pressable* control) const;
     /// Lays a rectangle of the screen into the overlay.
     ui::Rect Local(ui::Rect bounds);
 
