@@ -257,34 +257,34 @@ TEST(Tutorials, TheSurrenderLessonStartsOnceOnLeavingAMapsResultAtItsTaskAndOpen
     EXPECT_THAT(client.Sent(), Not(Contains("zhaoxiangyindao,")));
 }
 
+/// Which of the overlay's panels show.
+void ExpectPanels(Client& client, std::initializer_list<const char*> shown, std::initializer_list<const char*> hidden) {
+    for (const char* panel : shown) EXPECT_TRUE(client.IsShown(panel)) << panel;
+    for (const char* panel : hidden) EXPECT_FALSE(client.IsShown(panel)) << panel;
+}
+
 TEST(Tutorials, TheFirstBattleLessonExplainsTheSkillsAndTheTargetBesideItsPointer) {
     auto client = Enter(Player().Level(25));
     InBattle(client);
     client.Game().tutorial.Start("战斗引导一");
     client.WaitUntilShown("zbqianghuajhyindaobtn");
-    EXPECT_TRUE(client.IsShown("selectmoulue"));
-    EXPECT_TRUE(client.IsShown("btnframe"));
-    EXPECT_FALSE(client.IsShown("zhanqimovedescg2"));
+    ExpectPanels(client, {"selectmoulue", "btnframe"}, {"selectmubiao", "zhanqimovedescg2"});
     client.Tap("zbqianghuajhyindaobtn");
     client.WaitUntilShown("zbqianghuajhyindaobtn");
-    EXPECT_FALSE(client.IsShown("selectmoulue"));
-    EXPECT_TRUE(client.IsShown("selectmubiao"));
-    EXPECT_TRUE(client.IsShown("btnframe"));
+    ExpectPanels(client, {"selectmubiao", "btnframe"}, {"selectmoulue"});
     client.Tap("zbqianghuajhyindaobtn");
     EXPECT_FALSE(Engine(client).overlay.IsShown());
-    EXPECT_FALSE(client.IsShown("selectmubiao"));
+    ExpectPanels(client, {}, {"selectmubiao", "btnframe"});
 }
 
 TEST(Tutorials, AStrategyLessonExplainsItselfAndItsPointsBeforeTheSkill) {
     auto client = Enter(Player().Level(25));
     InBattle(client);
     client.Game().tutorial.Start("进攻谋略引导");
-    EXPECT_TRUE(client.IsShown("jingongmouluejiemian"));
+    ExpectPanels(client, {"jingongmouluejiemian"}, {"mouluediandesc1"});
     client.Tap("zhedang1");
     client.WaitUntilShown("zhanqiyindaobtn");
-    EXPECT_FALSE(client.IsShown("jingongmouluejiemian"));
-    EXPECT_TRUE(client.IsShown("mouluediandesc1"));
-    EXPECT_TRUE(client.IsShown("btnframe"));
+    ExpectPanels(client, {"mouluediandesc1", "btnframe"}, {"jingongmouluejiemian"});
     EXPECT_EQ(client.Text("zhanqimovedescl2"), "选中咆哮");
 }
 
@@ -294,9 +294,7 @@ TEST(Tutorials, TheSecondBattleLessonOpensOnTheOrderBarWithoutItsLines) {
     client.Game().tutorial.Start("战斗引导二");
     client.Wait(0.5);
     EXPECT_EQ(Engine(client).StepIndex(), 0);
-    EXPECT_TRUE(client.IsShown("xingdongtiao1"));
-    EXPECT_FALSE(client.IsShown("dialogueframe"));
-    EXPECT_FALSE(client.IsShown("btnframe"));
+    ExpectPanels(client, {"xingdongtiao1"}, {"dialogueframe", "btnframe"});
     // A tap on the explanation goes on to the lines.
     client.Tap("zhedang1");
     EXPECT_FALSE(client.IsShown("xingdongtiao1"));

@@ -34,6 +34,21 @@ ui::Pressable& AddPointer(ui::Node& overlay, std::string name, Colour ring) {
 
 bool IsOnScreen(ui::Pressable* control) { return control && control->IsShown() && !control->Bounds().Empty(); }
 
+/// Lays an element of the overlay around a part of the screen, remembering where in `laid`.
+template <class Element>
+void LayAround(ui::Node& overlay, Element& element, ui::Node& part, ui::Rect& laid) {
+    const ui::Rect bounds = part.Bounds();
+    const ui::Point topLeft = overlay.ToLocal(bounds.Origin());
+    const ui::Rect place{topLeft.x, topLeft.y, bounds.width, bounds.height};
+    // Laid out again only when the part has moved, so that a still screen is not drawn again.
+    if (!element.IsSwitchedOn() || place != laid) {
+        element.Size(place.width + 2 * kPointerMargin, place.height + 2 * kPointerMargin);
+        element.PlaceAt(place.Centre());
+        laid = place;
+    }
+    element.Show();
+}
+
 }  // namespace
 
 YindaoManager::YindaoManager(core::Game& game, maps::BoardDesk& boardDesk, std::vector<Tutorial> catalogue)
@@ -283,30 +298,12 @@ void YindaoManager::Frame(float seconds) {
     }
     absentSeconds_ = 0;
     if (step->dropOn) return Slide(seconds);
-    const ui::Rect place = Local(control->Bounds());
-    // Laid out again only when the control has moved, so that a still screen is not drawn again.
-    if (!pointer.IsSwitchedOn() || place != pointed_) {
-        pointer.Size(place.width + 2 * kPointerMargin, place.height + 2 * kPointerMargin);
-        pointer.PlaceAt(place.Centre());
-        pointed_ = place;
-    }
-    pointer.Show();
-}
-
-ui::Rect YindaoManager::Local(ui::Rect bounds) {
-    const ui::Point topLeft = overlay.ToLocal(bounds.Origin());
-    return {topLeft.x, topLeft.y, bounds.width, bounds.height};
+    LayAround(overlay, pointer, *control, pointed_);
 }
 
 void YindaoManager::Ring(ui::Node* part) {
     if (!part || !part->IsShown() || part->Bounds().Empty()) return btnframe.Hide();
-    const ui::Rect place = Local(part->Bounds());
-    if (!btnframe.IsSwitchedOn() || place != ringed_) {
-        btnframe.Size(place.width + 2 * kPointerMargin, place.height + 2 * kPointerMargin);
-        btnframe.PlaceAt(place.Centre());
-        ringed_ = place;
-    }
-    btnframe.Show();
+    LayAround(overlay, btnframe, *part, ringed_);
 }
 
 void YindaoManager::Slide(float seconds) {

@@ -89,8 +89,6 @@ private:
     void Slide(float seconds);
     const TutorialStep* Step() const;
     ui::Pressable& PointerOf(const Tutorial& tutorial);
-    /// Lays a rectangle of the screen into the overlay.
-    ui::Rect Local(ui::Rect bounds);
 
     core::Game& game_;
     maps::BoardDesk& boardDesk_;
