@@ -33,7 +33,8 @@ Story::Story(core::Game& game, generals::Generals& generals, maps::Maps& maps, c
       notices(std::make_unique<TaskNotices>(game, city.hub->badges.yindaotasktanhao)),
       departure(std::make_unique<YingxiongqichengManager>(game)),
       tutorials(std::make_unique<YindaoManager>(
-          game, AllTutorials({game, generals, maps, campaigns, city, battle, *scenes, *guideTasks}))) {
+          game, maps.warChess->board.desk,
+          AllTutorials({game, generals, maps, campaigns, city, battle, *scenes, *guideTasks}))) {
     core::TutorialPort& port = game.tutorial;
     port.OpenYindao.Connect([this] { tutorials->OpenYindao(); });
     port.CloseYindao.Connect([this] { tutorials->CloseYindao(); });

@@ -1,5 +1,6 @@
 #include "core/shell/tutorial_port.h"
 #include "platform/memory_device.h"
+#include "support/battles.h"
 #include "support/story_steps.h"
 #include "support/tour.h"
 
@@ -43,6 +44,48 @@ TOUR(TutorialPanels, Player().Level(25)) {
     client.Shot("tutorial-scene-button");
     client.Tap("zbqianghuajhyindaobtn");
     client.Shot("tutorial-panel");
+}
+
+TOUR(TutorialGuideButtons, Player().Level(25)) {
+    client.Game().tutorial.Start("招降引导");
+    client.WaitUntilShown("zhaoxiangbtnpos");
+    client.Shot("tutorial-capture-button");
+    client.Server().Once("getzhuojiangshow", sandbox::Reply().Pstr("华雄,|李儒,SR,犹豫,策|"));
+    client.Tap("zhaoxiangbtnpos");
+    client.Shot("tutorial-capture-page");
+    client.Game().tutorial.CloseYindao();
+    client.Shot("tutorial-capture-list");
+    client.Tap("CloseZhuojiangShow");
+
+    AtTheResultOfAShrineBattle(client);
+    client.Game().tutorial.Start("装备将魂引导");
+    client.Tap("zhedang1");
+    client.WaitUntilShown("zbqianghuajhyindaobtn");
+    client.Tap("zbqianghuajhyindaobtn");
+    client.WaitUntilShown("chuzhengbackbtn");
+    client.Wait(0.2);
+    client.Shot("tutorial-back-button");
+}
+
+TOUR(TutorialBattlePanels, Player().Level(25)) {
+    OpenBattle(client, "${battle_start_pvezhanyi}", "${battle_turn}");
+    client.WaitUntilShown("wujianginfoframe");
+    client.Wait(2);
+    client.Game().tutorial.Start("战斗引导一");
+    client.WaitUntilShown("zbqianghuajhyindaobtn");
+    client.Shot("tutorial-battle-skills");
+    client.Tap("zbqianghuajhyindaobtn");
+    client.WaitUntilShown("zbqianghuajhyindaobtn");
+    client.Shot("tutorial-battle-target");
+    client.Game().tutorial.CloseYindao();
+    client.Game().tutorial.Start("战斗引导二");
+    client.Wait(0.5);
+    client.Shot("tutorial-battle-order-bar");
+    client.Game().tutorial.CloseYindao();
+    client.Game().tutorial.Start("进攻谋略引导");
+    client.Tap("zhedang1");
+    client.WaitUntilShown("zhanqiyindaobtn");
+    client.Shot("tutorial-battle-strategy");
 }
 
 TOUR(HeroDeparture, Player().Level(30)) {

@@ -70,6 +70,7 @@ TEST(GuideTasks, JumpsToWhereTheTaskIsDone) {
                                        {"神兽之力_${general:赵云.wujiangid}", "juexing"},
                                        {"神兽之力_99999", "mywujiangsGrid"},
                                        {"普通卡池", "zhaomumain"},
+                                       {"天赋树", "tianfutreeinter"},
                                        {"采集", "hub"}}) {
         auto client = AfterJump(link);
         EXPECT_FALSE(client.IsShown("yindaotaskInter")) << link;

@@ -27,9 +27,11 @@ namespace kw::test {
 namespace {
 
 using testing::Contains;
+using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
 using testing::Not;
+using testing::StartsWith;
 
 struct Case {
     const char* name;
@@ -118,11 +120,12 @@ TEST(Tutorials, EachLeadsThroughShownControlsToItsEnd) {
         {"上古之地开启引导", kLearner, OnMainLine, 3},
         {"英雄启程开启引导", kLearner, OnMainLine, 2},
         {"藏宝图引导", kLearner, OnTheMap, 1},
-        // It starts over the hub, where the capture button does not show below level 30: its panels explain.
-        {"招降引导", kLearner, AtHub, 0},
+        {"招降引导", kLearner, AtHub, 1, "getzhuojiangshow,"},
         {"地图引导一", kLearner, AmongTheNeighbours(""), 1, "mapyindao1over,"},
         {"战斗失败", kLearner, AtTheResultOfALoss, 1},
-        {"装备将魂引导", kLearner, AtTheResultOfALoss, 5, "equipjianghunyindaoover,"},
+        {"装备将魂引导", kLearner, AtTheResultOfALoss, 6, "equipjianghunyindaoover,"},
+        // The result returns to the shrine; the way back leads on to the hub.
+        {"装备将魂引导", kLearner, AtTheResultOfAShrineBattle, 6, "equipjianghunyindaoover,"},
         {"战旗战斗引导一", Player::Guest().Name("少侠"), OnTheFirstBoard, 3, ",moveandattack,1,3,4,"},
         {"战旗战斗引导二", kLearner, OnAPlain, 2, "playermoveanddaiji,3,2,1"},
         {"战旗战斗引导三", kLearner, OnAPlain, 2, "playermoveanddaiji,2,2,1"},
@@ -193,7 +196,7 @@ TEST(Tutorials, AnUnknownNameOrAMissingControlLeavesThePlayerFree) {
     client.Game().tutorial.Start("藏宝图引导");
     client.Wait(3);
     EXPECT_FALSE(Engine(client).overlay.IsShown());
-    EXPECT_FALSE(Engine(client).descpanel.IsShown());
+    EXPECT_FALSE(Engine(client).IsReading());
     EXPECT_FALSE(Engine(client).Running());
     EXPECT_THAT(client.Sent(), IsEmpty());
     client.Tap("wujiangbtn");
@@ -228,18 +231,25 @@ TEST(Tutorials, TheFirstMapLessonStepsUpWhereItCanAndEndsEitherWay) {
     }
 }
 
-TEST(Tutorials, TheSurrenderLessonStartsOnceOnLeavingAMapsResultAtItsTask) {
+TEST(Tutorials, TheSurrenderLessonStartsOnceOnLeavingAMapsResultAtItsTaskAndOpensTheCaptureList) {
     auto client = Enter(Player().Level(25).Item("招降引导", 0).Block("story_task", kSurrenderTask));
     LeaveTheResultOfALoss(client);
     ASSERT_TRUE(Engine(client).Running());
     EXPECT_EQ(Engine(client).Running()->name, "招降引导");
     EXPECT_THAT(client.Sent(), Contains("zhaoxiangyindao,"));
-    // No capture button shows over the hub: the panels explain the captures.
-    client.WaitUntilShown("descpanel", 5);
-    EXPECT_EQ(Engine(client).desclabel.PlainText(), "战斗胜利后，有机会俘获敌军将领。");
+    // The hub has no capture button of its own: the guide button asks for the list.
+    client.WaitUntilShown("zhaoxiangbtnpos");
+    client.Server().Once("getzhuojiangshow", sandbox::Reply().Pstr("华雄,|李儒,SR,犹豫,策|"));
+    client.Tap("zhaoxiangbtnpos");
+    EXPECT_THAT(client.Sent(), Contains(StartsWith("getzhuojiangshow,")));
+    EXPECT_FALSE(client.IsShown("zhaoxiangbtnpos"));
+    EXPECT_EQ(client.Text("zhaoxiangdes1"), "战斗胜利后，有机会俘获敌军将领。");
     EXPECT_EQ(FollowToTheEnd(client), 0);
     EXPECT_FALSE(Engine(client).overlay.IsShown());
     EXPECT_TRUE(client.IsShown("wujiangbtn"));
+    EXPECT_TRUE(client.IsShown("zhuojiangshowInter"));
+    EXPECT_THAT(client.Texts("attitude"), ElementsAre("???", "犹豫"));
+    client.Tap("CloseZhuojiangShow");
 
     // The server has marked it as had.
     LeaveTheResultOfALoss(client);
@@ -247,13 +257,65 @@ TEST(Tutorials, TheSurrenderLessonStartsOnceOnLeavingAMapsResultAtItsTask) {
     EXPECT_THAT(client.Sent(), Not(Contains("zhaoxiangyindao,")));
 }
 
+/// Which of the overlay's panels show.
+void ExpectPanels(Client& client, std::initializer_list<const char*> shown, std::initializer_list<const char*> hidden) {
+    for (const char* panel : shown) EXPECT_TRUE(client.IsShown(panel)) << panel;
+    for (const char* panel : hidden) EXPECT_FALSE(client.IsShown(panel)) << panel;
+}
+
+TEST(Tutorials, TheFirstBattleLessonExplainsTheSkillsAndTheTargetBesideItsPointer) {
+    auto client = Enter(Player().Level(25));
+    InBattle(client);
+    client.Game().tutorial.Start("战斗引导一");
+    client.WaitUntilShown("zbqianghuajhyindaobtn");
+    ExpectPanels(client, {"selectmoulue", "btnframe"}, {"selectmubiao", "zhanqimovedescg2"});
+    client.Tap("zbqianghuajhyindaobtn");
+    client.WaitUntilShown("zbqianghuajhyindaobtn");
+    ExpectPanels(client, {"selectmubiao", "btnframe"}, {"selectmoulue"});
+    client.Tap("zbqianghuajhyindaobtn");
+    EXPECT_FALSE(Engine(client).overlay.IsShown());
+    ExpectPanels(client, {}, {"selectmubiao", "btnframe"});
+}
+
+TEST(Tutorials, AStrategyLessonExplainsItselfAndItsPointsBeforeTheSkill) {
+    auto client = Enter(Player().Level(25));
+    InBattle(client);
+    client.Game().tutorial.Start("进攻谋略引导");
+    ExpectPanels(client, {"jingongmouluejiemian"}, {"mouluediandesc1"});
+    client.Tap("zhedang1");
+    client.WaitUntilShown("zhanqiyindaobtn");
+    ExpectPanels(client, {"mouluediandesc1", "btnframe"}, {"jingongmouluejiemian"});
+    EXPECT_EQ(client.Text("zhanqimovedescl2"), "选中咆哮");
+}
+
+TEST(Tutorials, TheSecondBattleLessonOpensOnTheOrderBarWithoutItsLines) {
+    auto client = Enter(Player().Level(25));
+    InBattle(client);
+    client.Game().tutorial.Start("战斗引导二");
+    client.Wait(0.5);
+    EXPECT_EQ(Engine(client).StepIndex(), 0);
+    ExpectPanels(client, {"xingdongtiao1"}, {"dialogueframe", "btnframe"});
+    // A tap on the explanation goes on to the lines.
+    client.Tap("zhedang1");
+    EXPECT_FALSE(client.IsShown("xingdongtiao1"));
+    EXPECT_EQ(client.Text("dialogueLabel"), "兵力下降后，造成伤害也会降低");
+}
+
+TEST(Tutorials, AStartTakesAwayTheBoardsSmallTip) {
+    auto client = Enter(Player().Level(5));
+    OnAPlain(client);
+    TapCell(client, 4, 2);
+    ASSERT_TRUE(client.IsShown("zhanqismalltip"));
+    client.Game().tutorial.Start("战旗战斗引导二");
+    EXPECT_FALSE(client.IsShown("zhanqismalltip"));
+}
+
 TEST(Tutorials, TheCompletionWaitsForABusyGate) {
     auto client = Enter(Player().Level(25));
     client.Game().tutorial.Start("战斗引导二");
-    // Another command is in flight as the dialogue ends.
+    // Another command is in flight as the lines end, after the order bar's page.
     client.Game().channel.isSending = true;
-    client.Tap("zhedang1");
-    client.Tap("zhedang1");
+    for (int tap = 0; tap < 3; ++tap) client.Tap("zhedang1");
     EXPECT_FALSE(Engine(client).overlay.IsShown());
     client.Wait(0.5);
     EXPECT_THAT(client.Sent(), IsEmpty());

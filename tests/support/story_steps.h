@@ -12,6 +12,21 @@ inline void ReadOn(Client& client, int lines = 1) {
     }
 }
 
+/// Retreats from a beast shrine's first floor to the result, which returns to the shrine.
+inline void AtTheResultOfAShrineBattle(Client& client) {
+    client.Tap("chuzhengbtn");
+    client.Tap("juexingbtn");
+    client.Tap("ZhangjieClick");
+    client.Tap("Chuzheng");
+    client.Tap("MyWujiangPref#20");
+    client.Tap("chuzhanbtn");
+    if (client.IsShown("Tiaoguo")) client.Tap("Tiaoguo");
+    client.Server().Once("chetui", sandbox::Reply().Status(1));
+    client.Tap("OnClickChetui");
+    client.Tap("Chetui");
+    client.WaitUntilShown("zhandouresult");
+}
+
 /// A player at a step of the beginner's story.
 inline Player Beginner(int step, int chapter = 0) {
     return Player().Level(5).Item("引导", step).Item("引导主线", chapter);

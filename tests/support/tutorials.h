@@ -30,7 +30,7 @@ inline int FollowToTheEnd(Client& client) {
     story::YindaoManager& engine = Engine(client);
     int presses = 0;
     for (int turn = 0; turn < 60 && engine.overlay.IsShown(); ++turn) {
-        if (engine.dialogueframe.IsShown() || engine.descpanel.IsShown()) {
+        if (engine.IsReading()) {
             client.Tap("zhedang1");
             continue;
         }
@@ -41,13 +41,15 @@ inline int FollowToTheEnd(Client& client) {
             ++presses;
             continue;
         }
-        const std::string pointer =
-            engine.Running()->pointer == story::Pointer::Board ? "zhanqiyindaobtn" : "zbqianghuajhyindaobtn";
+        ui::Pressable* step = engine.Target();
+        const std::string pointer = engine.IsGuideButton(step)                           ? step->Name()
+                                    : engine.Running()->pointer == story::Pointer::Board ? "zhanqiyindaobtn"
+                                                                                         : "zbqianghuajhyindaobtn";
         // A step whose control stays away may give way to the closing lines or panels.
-        const auto reading = [&] { return engine.dialogueframe.IsShown() || engine.descpanel.IsShown(); };
-        client.WaitUntil([&] { return client.IsShown(pointer) || !engine.overlay.IsShown() || reading(); }, 10);
+        client.WaitUntil([&] { return client.IsShown(pointer) || !engine.overlay.IsShown() || engine.IsReading(); },
+                         10);
         if (!engine.overlay.IsShown()) break;
-        if (reading()) continue;
+        if (engine.IsReading()) continue;
         ui::Pressable* target = engine.Target();
         SCOPED_TRACE("step " + std::to_string(engine.StepIndex()));
         EXPECT_TRUE(target && target->IsShown());

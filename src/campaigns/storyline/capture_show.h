@@ -12,7 +12,8 @@ namespace kw::campaigns {
 
 class ZhuojiangShowJianglingPref;
 
-/// The generals of a volume who can be captured (zhuojiang), and the one whom the player prefers.
+/// The generals of a volume who can be captured (zhuojiang), and the one whom the player prefers. The list opens over
+/// any screen, since a tutorial may ask for it from the hub.
 class CaptureShow {
 public:
     CaptureShow(core::Game& game, ui::Node& page);

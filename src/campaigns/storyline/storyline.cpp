@@ -40,7 +40,7 @@ Storyline::Storyline(core::Game& game, DepartureMenu& departure, GuanqiaDescMana
       pians(zhuxianMain.Top().Add<StageRoad>("pians", "day", StageRoad::Winding(std::ssize(Volumes())))),
       zhuojiangshowbtn(chapters_.Corner().Add<ui::RoundButton>("zhuojiangshowbtn", "招降").Red()),
       difficulty_(game, chapters_, challenges),
-      captures_(game, chapters_) {
+      captures_(game, game.screens.popups) {
     zhuxianMain.Body().Hide();
     chapters_.Body().Hide();
     for (int number = 1; number <= std::ssize(Volumes()); ++number) AddVolume(number, description);

@@ -29,11 +29,6 @@ GuideJumps::GuideJumps(core::Game& game, generals::Generals& generals, maps::Map
     LeadToWarChess(game, maps);
     LeadToCampaigns(game, campaigns);
     jumps_["荣誉商店"] = jumps_["将魂商店"] = [&] { city.shop->Shop(); };
-    jumps_["普通卡池"] = [&] {
-        generals.recruiting->Zhaomu();
-        generals.recruiting->OnClickJiangyinZhaomu();
-    };
-    jumps_["天赋树"] = [&] { generals.talents->OnClickOpenTianfuTree(); };
 }
 
 void GuideJumps::Follow(std::string_view interpara) {

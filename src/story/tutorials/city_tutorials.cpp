@@ -8,6 +8,8 @@
 #include "city/hub/hub.h"
 #include "core/records/map_info.h"
 #include "core/shell/game.h"
+#include "core/shell/navigator.h"
+#include "core/shell/screens.h"
 #include "core/state/kw_manager.h"
 #include "generals/awakening/beast_power_panel.h"
 #include "generals/details/stats_tab.h"
@@ -76,6 +78,27 @@ std::vector<TutorialStep> AwakeningSteps(city::KWGameMainTectShow& hub, generals
     return steps;
 }
 
+/// The guide buttons of the overlay, each laid where a page's control stands, for steps that may find no page beneath.
+struct GuideButtons {
+    /// Over the back button of a page that a battle's result returns to.
+    ui::RoundButton& chuzhengbackbtn;
+    /// Over the storyline's capture button, where it stands on its volume's page.
+    ui::RoundButton& zhaoxiangbtnpos;
+};
+
+GuideButtons AddGuideButtons(core::Game& game) {
+    ui::Node& overlay = game.screens.yindao;
+    // Centred in the title bar of a page, as its own buttons are.
+    constexpr float kFromTop = (ui::theme::kTitleBarHeight - 6 - ui::theme::kTapSize) / 2 - 1;
+    return {
+        .chuzhengbackbtn =
+            overlay.Add<ui::RoundButton>("chuzhengbackbtn", "icon/back").At(ui::Anchor::TopLeft, 8, kFromTop).Hidden(),
+        .zhaoxiangbtnpos = overlay.Add<ui::RoundButton>("zhaoxiangbtnpos", "招降")
+                               .Red()
+                               .At(ui::Anchor::TopRight, -8, kFromTop)
+                               .Hidden()};
+}
+
 /// The cell of the exploration map's four-neighbour view one row above the protagonist, while there is one.
 ControlOf CellAboveTheArmy(core::Game& game, maps::ZhandouMapManager& map) {
     return [&game, &map]() -> ui::Pressable* {
@@ -109,12 +132,21 @@ std::vector<Tutorial> CityTutorials(const TutorialFronts& fronts) {
     StrengthenAndEquip(soul, twoSouls);
     StrengthenAndEquip(soul, twoSouls);
     campaigns::Campaigns& campaigns = fronts.campaigns;
+    const GuideButtons guide = AddGuideButtons(fronts.game);
+    core::Game& game = fronts.game;
     return {
         {.name = "装备强化将魂引导", .steps = twoSouls},
         {.name = "装备将魂引导",
          .opening = Opening::Dialogue,
          .intro = {"[ff0000]装备将魂[-]会大幅提升将领属性，每次战斗胜利后有机会获取，先尝试下[ff0000]装备将魂[-]吧"},
+         // The result returns to the page that the battle was launched from; three steps back lead from the
+         // deepest of them, a volume of the storyline, to the hub.
          .steps = {{Fixed(fronts.battle.result->ReturnButton())},
+                   {.control = Fixed(guide.chuzhengbackbtn),
+                    .then =
+                        [&game] {
+                            for (int step = 0; step < 3; ++step) game.navigator.Fanhui();
+                        }},
                    {Fixed(hub.wujiangbtn)},
                    {Fixed(roster.page.jianghunbtn)},
                    soul.firstSoul,
@@ -158,24 +190,28 @@ std::vector<Tutorial> CityTutorials(const TutorialFronts& fronts) {
          .pointer = Pointer::Board},
         {.name = "关羽引导",
          .steps = {{RowOf(fronts.scenes.BtnGrid, 0)}},
-         .panels = {"关羽已在城外等候。点击场景按钮，即可前往与他相见。",
-                    "与人物交谈时，选择不同的回答会带来不同的结果，请慎重抉择。",
-                    "完成关羽的委托后，他便会加入你的队伍，成为你的得力将领。"}},
-        // It starts over the hub, where the storyline's capture button shows only to a player who has opened a
-        // volume: without it, the panels explain the captures.
+         .panels = {{"guanyudesc1", "关羽已在城外等候。点击场景按钮，即可前往与他相见。"},
+                    {"guanyudesc2", "与人物交谈时，选择不同的回答会带来不同的结果，请慎重抉择。"},
+                    {"guanyudesc3", "完成关羽的委托后，他便会加入你的队伍，成为你的得力将领。"}}},
+        // It starts over the hub, where the storyline's own capture button does not stand: the guide button asks for
+        // the capture list, which opens over the hub once the pages are read.
         {.name = "招降引导",
-         .steps = {{.control = Fixed(fronts.campaigns.storyline->zhuojiangshowbtn), .optional = true}},
-         .panels = {"战斗胜利后，有机会俘获敌军将领。", "俘获的将领会出现在招降名单中，可在此查看。",
-                    "招降需要消耗粮草，将领的稀有度越高，所需越多。", "招降成功后，将领会加入你的麾下。",
-                    "未及时招降的将领会离去，记得常来看看。"}},
+         .steps = {{.control = Fixed(guide.zhaoxiangbtnpos),
+                    .then = [&campaigns] { campaigns.storyline->OnClickOpenZhuojiangShow(); }}},
+         .panels = {{"zhaoxiangdes1", "战斗胜利后，有机会俘获敌军将领。"},
+                    {"zhaoxiangdes2", "俘获的将领会出现在招降名单中，可在此查看。"},
+                    {"zhaoxiangdes3", "招降需要消耗粮草，将领的稀有度越高，所需越多。"},
+                    {"zhaoxiangdes4", "招降成功后，将领会加入你的麾下。"},
+                    {"zhaoxiangdes5", "未及时招降的将领会离去，记得常来看看。"}}},
         // The step is taken whether or not a cell lies above the army.
         {.name = "地图引导一",
          .steps = {{.control = CellAboveTheArmy(fronts.game, *fronts.maps.exploration), .optional = true}},
          .completion = "mapyindao1over"},
         {.name = "藏宝图引导",
          .steps = {{Fixed(fronts.maps.exploration->frame.bag)}},
-         .panels = {"藏宝图会标出宝藏所在的位置。", "在道具中使用藏宝图，地图上就会出现宝藏。",
-                    "走到宝藏所在的格子，即可获得其中的奖励。"}},
+         .panels = {{"cangbaotudesc1", "藏宝图会标出宝藏所在的位置。"},
+                    {"cangbaotudesc2", "在道具中使用藏宝图，地图上就会出现宝藏。"},
+                    {"cangbaotudesc3", "走到宝藏所在的格子，即可获得其中的奖励。"}}},
     };
 }
 

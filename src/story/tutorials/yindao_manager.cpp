@@ -11,6 +11,7 @@
 #include "core/shell/signals.h"
 #include "core/shell/tips.h"
 #include "core/state/kw_manager.h"
+#include "maps/warchess/board/board_hud.h"
 #include "ui/widgets.h"
 
 namespace kw::story {
@@ -33,28 +34,44 @@ ui::Pressable& AddPointer(ui::Node& overlay, std::string name, Colour ring) {
 
 bool IsOnScreen(ui::Pressable* control) { return control && control->IsShown() && !control->Bounds().Empty(); }
 
+/// Lays an element of the overlay around a part of the screen, remembering where in `laid`.
+template <class Element>
+void LayAround(ui::Node& overlay, Element& element, ui::Node& part, ui::Rect& laid) {
+    const ui::Rect bounds = part.Bounds();
+    const ui::Point topLeft = overlay.ToLocal(bounds.Origin());
+    const ui::Rect place{topLeft.x, topLeft.y, bounds.width, bounds.height};
+    // Laid out again only when the part has moved, so that a still screen is not drawn again.
+    if (!element.IsSwitchedOn() || place != laid) {
+        element.Size(place.width + 2 * kPointerMargin, place.height + 2 * kPointerMargin);
+        element.PlaceAt(place.Centre());
+        laid = place;
+    }
+    element.Show();
+}
+
 }  // namespace
 
-YindaoManager::YindaoManager(core::Game& game, std::vector<Tutorial> catalogue)
+YindaoManager::YindaoManager(core::Game& game, maps::BoardDesk& boardDesk, std::vector<Tutorial> catalogue)
     : overlay(game.screens.yindao),
       zhedang1(overlay.Add<ui::Pressable>("zhedang1").Fill().Background(kMask)),
       dialogueframe(overlay.Add<ui::Column>("dialogueframe").Dock(ui::Anchor::Bottom, -ui::theme::kMargin)),
       dialogueLabel(dialogueframe.Add<ui::Label>("dialogueLabel").LinePitch(25)),
       zhanqimovedescg2(overlay.Add<ui::Column>("zhanqimovedescg2").At(ui::Anchor::Bottom, 0, -170)),
       zhanqimovedescl2(zhanqimovedescg2.Add<ui::Label>("zhanqimovedescl2", ui::kStrong).Accent()),
-      descpanel(overlay.Add<ui::Column>("descpanel").At(ui::Anchor::Centre)),
-      desclabel(descpanel.Add<ui::Label>("desclabel").LinePitch(25)),
       zbqianghuajhyindaobtn(AddPointer(overlay, "zbqianghuajhyindaobtn", ui::theme::kGold)),
       zhanqiyindaobtn(AddPointer(overlay, "zhanqiyindaobtn", ui::theme::kGoldLight)),
       tuozhuai(overlay.Add<ui::Sprite>("tuozhuai", "icon/pointer").Size(kHandSide).Hidden()),
+      btnframe(overlay.Add<ui::Sprite>("btnframe", "skin/rim").Tinted(ui::theme::kGoldLight).Hidden()),
       game_(game),
-      catalogue_(std::move(catalogue)) {
+      boardDesk_(boardDesk),
+      catalogue_(std::move(catalogue)),
+      explanations_(overlay, catalogue_) {
+    // Beneath the guide buttons that the catalogue has laid on the overlay.
+    zhedang1.SetOrder(0);
     zhedang1.OnTap([this] { OnTapAnywhere(); });
     dialogueframe.Skin("skin/popup").Padding(18).Hidden();
     dialogueframe.Add<ui::Sprite>("more", "icon/down").Size(16).Tinted(ui::theme::kGold).At(ui::Anchor::Bottom, 0, -8);
     zhanqimovedescg2.Skin("skin/popup").Padding(16, 10).Hidden();
-    descpanel.Width(ui::theme::kPopupWidth).Skin("skin/parchment").OnParchment().Padding(22).Hidden();
-    descpanel.Add<ui::Label>("", "点击任意处继续").Muted().Aligned(ui::Align::Centre);
     for (ui::Pressable* pointer : {&zbqianghuajhyindaobtn, &zhanqiyindaobtn})
         pointer->OnTap([this] { OnClickPointer(); });
     overlay.EachFrame([this](float seconds) { Frame(seconds); });
@@ -79,6 +96,8 @@ void YindaoManager::CloseYindao() {
 
 void YindaoManager::InitAyindao(std::string_view name) {
     if (!IsLearner()) return;
+    // The board's bubble would stand over the tutorial's hints.
+    if (game_.screens.zhanqi.IsShown()) boardDesk_.CloseZhanqiSmallTip();
     const auto found = std::ranges::find(catalogue_, name, &Tutorial::name);
     if (found == catalogue_.end()) return Quit(name);
     running_ = &*found;
@@ -86,21 +105,24 @@ void YindaoManager::InitAyindao(std::string_view name) {
     waittime = 0;
     zhedang1.Show();
     absentSeconds_ = 0;
-    for (ui::Node* element : std::initializer_list<ui::Node*>{&dialogueframe, &zhanqimovedescg2, &descpanel,
-                                                              &zbqianghuajhyindaobtn, &zhanqiyindaobtn, &tuozhuai})
-        element->Hide();
+    HideElements();
     switch (running_->opening) {
         case Opening::Pointer: return BeginSteps();
         case Opening::Dialogue: return ShowLines(running_->intro, Phase::Opening);
         case Opening::Banner:
             phase_ = Phase::Opening;
             return game_.tips.CenterShow2(running_->intro.empty() ? "" : running_->intro.front());
-        case Opening::Panel:
-            phase_ = Phase::Opening;
-            desclabel.SetText(running_->intro.empty() ? "" : running_->intro.front());
-            descpanel.Show();
-            return;
+        case Opening::Panel: phase_ = Phase::Opening; return explanations_.ShowPage(running_->explanation);
     }
+}
+
+void YindaoManager::HideElements() {
+    for (ui::Node* element : std::initializer_list<ui::Node*>{&dialogueframe, &zhanqimovedescg2, &zbqianghuajhyindaobtn,
+                                                              &zhanqiyindaobtn, &tuozhuai, &btnframe})
+        element->Hide();
+    explanations_.HideAll();
+    if (guideButton_) guideButton_->Hide();
+    guideButton_ = nullptr;
 }
 
 void YindaoManager::TuoZhaiOverAction() {
@@ -122,6 +144,10 @@ ui::Pressable* YindaoManager::DropTarget() const {
     return step && step->dropOn ? step->dropOn() : nullptr;
 }
 
+bool YindaoManager::IsReading() const { return dialogueframe.IsShown() || explanations_.IsReading(); }
+
+bool YindaoManager::IsGuideButton(const ui::Pressable* control) const { return control && overlay.Holds(*control); }
+
 const TutorialStep* YindaoManager::Step() const {
     if (!running_ || stepindex < 1 || stepindex > static_cast<int>(running_->steps.size())) return nullptr;
     return &running_->steps[static_cast<std::size_t>(stepindex - 1)];
@@ -138,16 +164,16 @@ void YindaoManager::OnTapAnywhere() {
                 ++dialogueindex;
                 ShowDialogue();
             } else if (running_->opening == Opening::Panel) {
-                descpanel.Hide();
+                explanations_.HideAll();
                 BeginSteps();
             }
             return;
         case Phase::Closing: ++dialogueindex; return ShowDialogue();
         case Phase::Paging:
             ++dialogueindex;
-            if (dialogueindex < static_cast<int>(dialogues.size()))
-                return desclabel.SetText(dialogues[static_cast<std::size_t>(dialogueindex)]);
-            descpanel.Hide();
+            if (dialogueindex < std::ssize(running_->panels))
+                return explanations_.ShowPage(running_->panels[static_cast<std::size_t>(dialogueindex)]);
+            explanations_.HideAll();
             return Finish();
         case Phase::Idle:
         case Phase::Pointing: return;
@@ -163,7 +189,14 @@ void YindaoManager::OnClickPointer() {
     const int pressed = stepindex++;
     PointerOf(*tutorial).Hide();
     zhanqimovedescg2.Hide();
-    control->Tap();
+    explanations_.HideAsides();
+    // A guide button is pressed itself, and its press is the step.
+    if (IsGuideButton(control)) {
+        control->Hide();
+        guideButton_ = nullptr;
+    } else {
+        control->Tap();
+    }
     if (step->then) step->then();
     waittime = step->settleSeconds;
     // The tap may have closed the overlay or started another tutorial.
@@ -188,11 +221,17 @@ void YindaoManager::PointAtStep() {
     constexpr float kOffsets[] = {96, -40, -170};
     const auto at = static_cast<std::size_t>(step.at);
     zhanqimovedescg2.At(kAnchors[at], 0, kOffsets[at]);
+    explanations_.ShowAsides(step);
     tzProgress_ = 0;
     tzTimer = 0;
+    if (guideButton_) guideButton_->Hide();
+    guideButton_ = step.control ? step.control() : nullptr;
+    if (!IsGuideButton(guideButton_)) guideButton_ = nullptr;
+    if (guideButton_) guideButton_->OnTap([this] { OnClickPointer(); });
 }
 
 void YindaoManager::AfterSteps() {
+    btnframe.Hide();
     if (!running_->closing.empty()) return ShowLines(running_->closing, Phase::Closing);
     ShowPanelsOrFinish();
 }
@@ -216,24 +255,20 @@ void YindaoManager::ShowDialogue() {
 void YindaoManager::ShowPanelsOrFinish() {
     if (running_->panels.empty()) return Finish();
     phase_ = Phase::Paging;
-    dialogues = running_->panels;
     dialogueindex = 0;
-    desclabel.SetText(dialogues.front());
-    descpanel.Show();
+    explanations_.ShowPage(running_->panels.front());
 }
 
 void YindaoManager::Finish() {
     const std::string_view completion = running_->completion;
-    zbqianghuajhyindaobtn.Hide();
-    zhanqiyindaobtn.Hide();
-    zhanqimovedescg2.Hide();
-    tuozhuai.Hide();
+    HideElements();
     CloseYindao();
     if (!completion.empty()) game_.channel.SendWhenOpen(completion);
 }
 
 void YindaoManager::Quit(std::string_view why) {
     LogInfo("The tutorial stops: {}", why);
+    HideElements();
     CloseYindao();
 }
 
@@ -245,9 +280,13 @@ void YindaoManager::Frame(float seconds) {
         return;
     }
     ui::Pressable* control = Target();
+    ui::Pressable& pointer = PointerOf(*running_);
+    Ring(running_->framed ? running_->framed() : nullptr);
+    // A guide button stands for a control that the reply to the last press may still have to bring, and needs no
+    // pointer.
+    if (guideButton_) return guideButton_->SetShown(!game_.channel.isSending);
     ui::Pressable* drop = step->dropOn ? step->dropOn() : nullptr;
     const bool present = IsOnScreen(control) && (!step->dropOn || IsOnScreen(drop));
-    ui::Pressable& pointer = PointerOf(*running_);
     if (!present) {
         pointer.Hide();
         tuozhuai.Hide();
@@ -259,17 +298,12 @@ void YindaoManager::Frame(float seconds) {
     }
     absentSeconds_ = 0;
     if (step->dropOn) return Slide(seconds);
-    const ui::Rect bounds = control->Bounds();
-    const ui::Point topLeft = overlay.ToLocal(bounds.Origin());
-    const ui::Rect place{topLeft.x, topLeft.y, bounds.width, bounds.height};
-    // Laid out again only when the control has moved, so that a still screen is not drawn again.
-    if (!pointer.IsSwitchedOn() || place.x != pointed_.x || place.y != pointed_.y || place.width != pointed_.width ||
-        place.height != pointed_.height) {
-        pointer.Size(place.width + 2 * kPointerMargin, place.height + 2 * kPointerMargin);
-        pointer.PlaceAt(place.Centre());
-        pointed_ = place;
-    }
-    pointer.Show();
+    LayAround(overlay, pointer, *control, pointed_);
+}
+
+void YindaoManager::Ring(ui::Node* part) {
+    if (!part || !part->IsShown() || part->Bounds().Empty()) return btnframe.Hide();
+    LayAround(overlay, btnframe, *part, ringed_);
 }
 
 void YindaoManager::Slide(float seconds) {
