@@ -77,6 +77,27 @@ TEST_F(Start, AFreshDeviceChoosesAServerCreatesARoleAndEnters) {
     EXPECT_EQ(client.Device().keys.GetInt("kaichang"), 1);
 }
 
+TEST_F(Start, TheChosenZoneGetsTheLoginAndAllThatFollows) {
+    server.SetNewcomer(Player());
+    client.Launch();
+    client.Tap("getslistbtn");
+    client.Tap("ServerListPref#1");
+    EXPECT_EQ(client.Text("currentserverl"), "二区 群雄逐鹿");
+    client.Tap("OnClickStartGame");
+    client.Tap("OnClickLogin");
+    ASSERT_TRUE(InGame());
+
+    // The second zone is on another port of the same host.
+    const std::vector<sandbox::Command> received = server.TakeReceived();
+    const auto login = std::ranges::find_if(received, [](const auto& command) { return command.Word() == "login"; });
+    ASSERT_NE(login, received.end());
+    EXPECT_TRUE(
+        std::ranges::any_of(login, received.end(), [](const auto& command) { return command.Word() == "init"; }));
+    for (auto command = received.begin(); command != received.end(); ++command) {
+        EXPECT_EQ(command->zone, command < login ? 1 : 2) << command->text;
+    }
+}
+
 TEST_F(Start, TheOpeningPlaysFromTheFlashToTheDawn) {
     client.Launch();
     EXPECT_TRUE(client.IsShown("texiaobg"));

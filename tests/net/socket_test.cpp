@@ -252,24 +252,41 @@ TEST(Connection, GivesUpOnAServerThatNeverAnswers) {
     EXPECT_THAT(client.failures, ElementsAre(Kind::Send));
 }
 
-TEST(Connection, ClosesWhenTheServerStopsReadingAndLetsFramesRunMeanwhile) {
+TEST(Connection, ClosesWhenTheServerStopsReading) {
     Listener server;
-    Client client(server.Address(), {.sendWait = 3s});
+    Client client(server.Address(), {.sendWait = 50ms});
     const std::string command(100'000, ',');
-    const Deadline twoSeconds = After(2s);
-    int frames = 0;
-    for (int frame = 0; client.losses == 0; ++frame) {
-        ASSERT_LT(frame, 10'000);
-        // Far more than the socket's buffers hold.
-        if (frame < 60) client.Send(command);
+    // Far more than the socket's buffers hold.
+    for (int sent = 0; sent < 16; ++sent) {
+        client.Send(command);
         client.net.Update();
-        if (std::chrono::steady_clock::now() < twoSeconds) ++frames;
-        std::this_thread::sleep_for(10ms);
     }
-    // Some 200 when nothing waits on the socket; a send that waited would have taken all the time.
-    EXPECT_GE(frames, 60);
+    client.AwaitLoss();
     EXPECT_EQ(client.losses, 1);
     EXPECT_THAT(client.failures, IsEmpty());
+}
+
+TEST(Connection, LetsFramesRunWhileTheServerStopsReading) {
+    Listener server;
+    NetWriter writer;
+    Exchange exchange;
+    SocketConnect connection("127.0.0.1", server.Port(), writer, exchange, {.sendWait = 3s});
+    const Bytes request(1 << 20, 'x');
+    const Deadline oneSecond = After(1s);
+    int frames = 0;
+    for (; std::chrono::steady_clock::now() < oneSecond; ++frames) {
+        // Twice what the socket's buffers hold.
+        if (frames < 8) connection.Send(request, {}, std::make_shared<DefaultHeadFormater>());
+        std::this_thread::sleep_for(10ms);
+    }
+    // Some 100 when nothing waits on the socket.
+    EXPECT_GE(frames, 20);
+    // Until a send has waited its time.
+    while (true) {
+        const std::uint64_t rings = exchange.bell.Rings();
+        if (exchange.TakeConnectionLost()) break;
+        ASSERT_TRUE(exchange.bell.WaitForRingAfter(rings, After(kPatience)));
+    }
 }
 
 TEST(Connection, KeepsFramesRunningWhileItCannotConnectAndReportsOnce) {
