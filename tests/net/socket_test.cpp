@@ -257,10 +257,7 @@ TEST(Connection, ClosesWhenTheServerStopsReading) {
     Client client(server.Address(), {.sendWait = 50ms});
     const std::string command(100'000, ',');
     // Far more than the socket's buffers hold.
-    for (int sent = 0; sent < 16; ++sent) {
-        client.Send(command);
-        client.net.Update();
-    }
+    for (int sent = 0; sent < 16; ++sent) client.Send(command);
     client.AwaitLoss();
     EXPECT_EQ(client.losses, 1);
     EXPECT_THAT(client.failures, IsEmpty());
