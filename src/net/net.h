@@ -81,7 +81,7 @@ public:
 
     NetWriter& Writer() const { return writer_; }
 
-    /// From Update, after the socket closed for any reason but a change of host.
+    /// From Update, after the socket closed for any reason but a change of server.
     Signal<> connectionLost;
     /// From Update: a text for the server, to be sent as "errorinfo". A failed "errorinfo" never comes here.
     /// The request's own `onFailure` runs after it, and so can open a send gate that the report has closed.
@@ -123,7 +123,7 @@ private:
     const NetSettings settings_;
     const std::unique_ptr<Exchange> exchange_;
     std::unique_ptr<SocketConnect> mSocket;
-    /// Requests that were still waiting for the previous host.
+    /// Requests that were still waiting for the previous server.
     std::deque<std::shared_ptr<GameAction>> stranded_;
     std::unique_ptr<HttpClient> http_;
     std::map<int, std::unique_ptr<HttpPackage>> httpRequests_;

@@ -49,8 +49,8 @@ void Net::SelectConnection() {
     const std::string host = parts.Text(0);
     const int port = parts.Int(1);
 
-    // Only the host is compared: a change of port alone keeps the connection.
-    if (mSocket && mSocket->GetHost() == host) return;
+    // Another port on the same host may be another server.
+    if (mSocket && mSocket->GetHost() == host && mSocket->GetPort() == port) return;
     if (mSocket) {
         mSocket->Close(true);
         LogDebug("change");

@@ -1,4 +1,7 @@
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include "base/text.h"
 #include "core/shell/session.h"
@@ -75,6 +78,49 @@ TEST_F(Start, AFreshDeviceChoosesAServerCreatesARoleAndEnters) {
     EXPECT_TRUE(InGame());
     EXPECT_EQ(client.Game().state.Protagonist()->name, "子龙");
     EXPECT_EQ(client.Device().keys.GetInt("kaichang"), 1);
+}
+
+TEST_F(Start, TheChosenZoneGetsTheLoginAndAllThatFollows) {
+    server.SetNewcomer(Player());
+    client.Launch();
+    client.Tap("getslistbtn");
+    client.Tap("ServerListPref#1");
+    EXPECT_EQ(client.Text("currentserverl"), "二区 群雄逐鹿");
+    client.Tap("OnClickStartGame");
+    client.Tap("OnClickLogin");
+    ASSERT_TRUE(InGame());
+
+    // The second zone is on another port of the same host.
+    const std::vector<sandbox::Command> received = server.TakeReceived();
+    const auto login = std::ranges::find_if(received, [](const auto& command) { return command.Word() == "login"; });
+    ASSERT_NE(login, received.end());
+    EXPECT_TRUE(
+        std::ranges::any_of(login, received.end(), [](const auto& command) { return command.Word() == "init"; }));
+    for (auto command = received.begin(); command != received.end(); ++command) {
+        EXPECT_EQ(command->zone, command < login ? 1 : 2) << command->text;
+    }
+}
+
+TEST_F(Start, AZoneThatRefusesTellsThePlayerOnce) {
+    // A port that is taken but not listened on refuses every connection.
+    const int taken = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+    socklen_t size = sizeof address;
+    ASSERT_EQ(bind(taken, reinterpret_cast<sockaddr*>(&address), size), 0);
+    ASSERT_EQ(getsockname(taken, reinterpret_cast<sockaddr*>(&address), &size), 0);
+    const std::string refusing = fmt::format("127.0.0.1:{}", ntohs(address.sin_port));
+    server.Always("getserverlist", Reply().Pstr(fmt::format("9,九区,{},维护", refusing)));
+
+    client.Launch();
+    client.Tap("getslistbtn");
+    client.Tap("ServerListPref#0");
+    client.Tap("OnClickStartGame");
+    client.Tap("OnClickLogin");
+    std::vector<std::string> tips = client.QueuedTips();
+    if (client.IsShown("text:" + std::string(kRetryTip))) tips.push_back(kRetryTip);
+    EXPECT_THAT(tips, ElementsAre(kRetryTip));
+    EXPECT_FALSE(client.Game().start.issending);
+    close(taken);
 }
 
 TEST_F(Start, TheOpeningPlaysFromTheFlashToTheDawn) {

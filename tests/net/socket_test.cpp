@@ -1,5 +1,8 @@
 #include <thread>
 
+#include "base/numbers.h"
+#include "base/text.h"
+
 #include "net/client.h"
 #include "net/exchange.h"
 #include "net/game_action.h"
@@ -155,25 +158,34 @@ TEST_F(Socket, ReopensAfterACloseInMidFrame) {
 
 TEST(Connection, OutlivesWritesToAClosedSocket) {
     Listener server;
-    const auto socket = TcpSocket::Connect("127.0.0.1", server.Port(), "", After(kPatience));
+    Waker waker;
+    const auto socket = TcpSocket::Connect("127.0.0.1", server.Port(), "", After(kPatience), waker);
     socket->Shutdown();
-    EXPECT_THROW(socket->Send("late", After(kPatience)), std::runtime_error);
+    EXPECT_THROW(socket->Send("late", After(kPatience), waker), std::runtime_error);
 }
 
-TEST_F(Socket, SwitchesForAHostButNotForAPort) {
-    client.writer.SetUrl("127.0.0.1:1");
-    client.Send();
-    EXPECT_THAT(peer.ReadFrame(), StartsWith("?d=MsgId%3d3%26"));
-
-    Listener other;
-    client.writer.SetUrl(fmt::format("localhost:{}", other.Port()));
+TEST_F(Socket, MovesToAnotherPortOrHost) {
+    Listener samePlace;
+    client.writer.SetUrl(samePlace.Address());
     client.Send();
     EXPECT_TRUE(peer.SeesClose());
-    Peer next = other.Accept();
-    next.WriteFrame(Answer(4, "moved"));
+    Peer second = samePlace.Accept();
+    EXPECT_THAT(second.ReadFrame(), StartsWith("?d=MsgId%3d3%26"));
+    second.WriteFrame(Answer(3, "another port"));
     client.Settle();
-    EXPECT_THAT(client.answers, ElementsAre("moved"));
-    EXPECT_THAT(client.failures, ElementsAre(Kind::Send, Kind::Send));
+
+    Listener elsewhere;
+    client.writer.SetUrl(fmt::format("localhost:{}", elsewhere.Port()));
+    client.Send();
+    EXPECT_TRUE(second.SeesClose());
+    Peer third = elsewhere.Accept();
+    EXPECT_THAT(third.ReadFrame(), StartsWith("?d=MsgId%3d5%26"));
+    third.WriteFrame(Answer(5, "another host"));
+    client.Settle();
+
+    EXPECT_THAT(client.answers, ElementsAre("another port", "another host"));
+    // The first request was left with the first server.
+    EXPECT_THAT(client.failures, ElementsAre(Kind::Send));
     EXPECT_EQ(client.losses, 0);
 }
 
@@ -244,12 +256,70 @@ TEST(Connection, ClosesWhenTheServerStopsReading) {
     Listener server;
     Client client(server.Address(), {.sendWait = 50ms});
     const std::string command(100'000, ',');
-    for (int sent = 0; sent < 200 && client.losses == 0; ++sent) {
-        client.Send(command);
-        client.net.Update();
-    }
+    // Far more than the socket's buffers hold.
+    for (int sent = 0; sent < 16; ++sent) client.Send(command);
+    client.AwaitLoss();
     EXPECT_EQ(client.losses, 1);
     EXPECT_THAT(client.failures, IsEmpty());
+}
+
+TEST(Connection, LetsFramesRunWhileTheServerStopsReading) {
+    Listener server;
+    NetWriter writer;
+    Exchange exchange;
+    SocketConnect connection("127.0.0.1", server.Port(), writer, exchange, {.sendWait = 3s});
+    const Bytes request(1 << 20, 'x');
+    const Deadline oneSecond = After(1s);
+    int frames = 0;
+    for (; std::chrono::steady_clock::now() < oneSecond; ++frames) {
+        // Twice what the socket's buffers hold.
+        if (frames < 8) connection.Send(request, {}, std::make_shared<DefaultHeadFormater>());
+        std::this_thread::sleep_for(10ms);
+    }
+    // Some 100 when nothing waits on the socket.
+    EXPECT_GE(frames, 20);
+    // Until a send has waited its time.
+    while (true) {
+        const std::uint64_t rings = exchange.bell.Rings();
+        if (exchange.TakeConnectionLost()) break;
+        ASSERT_TRUE(exchange.bell.WaitForRingAfter(rings, After(kPatience)));
+    }
+}
+
+TEST(Connection, KeepsFramesRunningWhileItCannotConnectAndReportsOnce) {
+    for (const bool stall : {true, false}) {
+        Listener dead;
+        stall ? dead.Stall() : dead.Refuse();
+        Client client(dead.Address(), {.connectWait = 2s});
+        client.net.errorToReport.Connect([&](const std::string& text) { client.Send("errorinfo,0," + text); });
+        const Deadline oneSecond = After(1s);
+        const Deadline limit = After(kPatience);
+        client.Send("idlogin,secret");
+        int frames = 0;
+        // Until the command and then its report have failed.
+        while (client.failures.size() < 2 || std::chrono::steady_clock::now() < oneSecond) {
+            ASSERT_LT(std::chrono::steady_clock::now(), limit) << stall;
+            client.net.Update();
+            if (std::chrono::steady_clock::now() < oneSecond) ++frames;
+            std::this_thread::sleep_for(10ms);
+        }
+        // Some 100 when nothing waits on the network.
+        EXPECT_GE(frames, 20) << stall;
+        EXPECT_THAT(client.failures, ElementsAre(Kind::Send, Kind::Send)) << stall;
+        EXPECT_THAT(client.reports, ElementsAre(Not(HasSubstr("secret")))) << stall;
+        EXPECT_EQ(client.net.RequestsInFlight(), 0) << stall;
+        EXPECT_EQ(client.losses, 0) << stall;
+
+        Listener live;
+        client.writer.SetUrl(live.Address());
+        client.Send();
+        Peer peer = live.Accept();
+        const std::string frame = peer.ReadFrame();
+        const int msgId = ParseInt(Before(frame.substr(std::string_view("?d=MsgId%3d").size()), '%'));
+        peer.WriteFrame(Answer(msgId, "alive"));
+        client.Settle();
+        EXPECT_THAT(client.answers, ElementsAre("alive")) << stall;
+    }
 }
 
 TEST(Connection, LeavesARequestToItsTimeOutWithoutANetwork) {
@@ -287,9 +357,11 @@ TEST(Connection, TakesTheAddressFamilyFromTheReferenceHostOrElseTheServer) {
         Exchange exchange;
         SocketConnect connection("::1", server->Port(), writer, exchange, {.referenceHost = reference});
         connection.Send(Counted("six"), {}, std::make_shared<DefaultHeadFormater>());
-        ASSERT_EQ(connection.IsOpen(), connects) << reference;
         if (connects) {
             EXPECT_EQ(server->Accept().ReadFrame(), "six");
+        } else {
+            ASSERT_TRUE(exchange.bell.WaitForRingAfter(0, After(kPatience))) << reference;
+            EXPECT_EQ(exchange.Dequeue()->ErrorCode, NetPackage::kSendError) << reference;
         }
     }
 }

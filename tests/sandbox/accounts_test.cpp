@@ -9,7 +9,7 @@ using testing::HasSubstr;
 class SandboxAccounts : public testing::Test {
 protected:
     Reply Ask(const std::string& text, int connection = 0) {
-        return realm.Answer({kGameAction, text}, connection, 0, "");
+        return realm.Answer({kGameAction, text}, connection, 0, {});
     }
     std::string Status(const std::string& text, int connection = 0) {
         return Ask(text, connection).Get("actionstatus");

@@ -54,7 +54,8 @@ std::optional<std::string> BuiltInValue(const Call& call, std::string_view name)
     if (name == "codex") return Codex();
     if (name == "id") return account.id;
     if (name == "name") return account.name;
-    if (name == "address") return call.address;
+    if (name == "address") return call.addresses[0];
+    if (name == "address2") return call.addresses[1];
     if (name == "args") return call.command.Arguments();
     if (name == "now") return std::to_string(call.now);
 

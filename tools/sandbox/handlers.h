@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <functional>
 #include <map>
@@ -20,8 +21,8 @@ struct Call {
     Reply& reply;
     /// The server's clock, in seconds since 1970.
     std::int64_t now = 0;
-    /// The server's address, in the form by which the client came.
-    std::string address;
+    /// The addresses of the server's first and second zone, in the form by which the client came.
+    std::array<std::string, 2> addresses;
 
     /// The text with every ${…} filled in. An unknown name throws.
     std::string Fill(std::string_view text) const { return Fill(text, 0); }

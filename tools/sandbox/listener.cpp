@@ -78,17 +78,20 @@ Listener::Descriptor::Descriptor(int number) : number_(number) { Check(number); 
 
 Listener::Descriptor::~Descriptor() { close(number_); }
 
-Listener::Listener(int port)
-    : socket_(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0)), stop_(eventfd(0, EFD_CLOEXEC)) {
-    SwitchOn(socket_, SOL_SOCKET, SO_REUSEADDR);
-    sockaddr_in address{.sin_family = AF_INET,
-                        .sin_port = htons(static_cast<std::uint16_t>(port)),
-                        .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    Check(bind(socket_, reinterpret_cast<sockaddr*>(&address), size));
-    Check(listen(socket_, SOMAXCONN));
-    Check(getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size));
-    port_ = ntohs(address.sin_port);
+Listener::Listener(int port, int zones) : stop_(eventfd(0, EFD_CLOEXEC)) {
+    for (int zone = 1; zone <= zones; ++zone) {
+        const Descriptor& listening =
+            sockets_.emplace_back(socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0));
+        SwitchOn(listening, SOL_SOCKET, SO_REUSEADDR);
+        sockaddr_in address{.sin_family = AF_INET,
+                            .sin_port = htons(static_cast<std::uint16_t>(zone == 1 ? port : 0)),
+                            .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        Check(bind(listening, reinterpret_cast<sockaddr*>(&address), size));
+        Check(listen(listening, SOMAXCONN));
+        Check(getsockname(listening, reinterpret_cast<sockaddr*>(&address), &size));
+        ports_.push_back(ntohs(address.sin_port));
+    }
 }
 
 Listener::~Listener() {
@@ -109,9 +112,11 @@ void Listener::DropConnections() {
 
 void Listener::AcceptWaiting() {
     const std::lock_guard lock(mutex_);
-    for (int client = 0; (client = accept4(socket_, nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0;) {
-        SwitchOn(client, IPPROTO_TCP, TCP_NODELAY);
-        connections_.emplace_back(client, ++accepted_);
+    for (std::size_t zone = 0; zone < sockets_.size(); ++zone) {
+        for (int client = 0; (client = accept4(sockets_[zone], nullptr, nullptr, SOCK_NONBLOCK | SOCK_CLOEXEC)) >= 0;) {
+            SwitchOn(client, IPPROTO_TCP, TCP_NODELAY);
+            connections_.emplace_back(client, ++accepted_, static_cast<int>(zone) + 1);
+        }
     }
 }
 
@@ -128,7 +133,7 @@ void Listener::Run() {
                 open.push_back(connection);
             }
         }
-        watched.push_back({socket_, POLLIN});
+        for (const Descriptor& listening : sockets_) watched.push_back({listening, POLLIN});
         watched.push_back({stop_, POLLIN});
         poll(watched.data(), watched.size(), -1);
         if (watched.back().revents != 0) return;

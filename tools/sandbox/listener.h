@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <list>
 #include <mutex>
@@ -7,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <thread>
+#include <vector>
 
 namespace kw::sandbox {
 
@@ -15,20 +17,23 @@ struct Peer {
     /// Counts the connections from 1.
     int connection = 0;
     bool http = false;
+    /// The zone whose port it came by, from 1.
+    int zone = 1;
 };
 
-/// Takes connections on loopback and carries requests and replies over them, as frames or as HTTP.
+/// Takes connections on loopback, at a port for each zone, and carries requests and replies over them, as frames or
+/// as HTTP.
 class Listener {
 public:
     /// Gives the reply's bytes, or none to stay silent. It runs on the listener's thread.
     using Serve = std::function<std::optional<std::string>(Peer, std::string_view payload)>;
 
-    /// Throws when the port is taken. Clients wait until Start.
-    explicit Listener(int port);
+    /// The first zone takes the port, the others free ones. Throws when the port is taken. Clients wait until Start.
+    Listener(int port, int zones);
     ~Listener();
 
     void Start(Serve serve);
-    int Port() const { return port_; }
+    int Port(int zone = 1) const { return ports_.at(zone - 1); }
     void DropConnections();
 
 private:
@@ -47,7 +52,8 @@ private:
     };
 
     struct Connection {
-        Connection(int descriptor, int number) : socket(descriptor), peer{number} {}
+        Connection(int descriptor, int number, int zone)
+            : socket(descriptor), peer{.connection = number, .zone = zone} {}
 
         Descriptor socket;
         Peer peer;
@@ -61,9 +67,10 @@ private:
     bool Pump(Connection& connection);
     void ServeInput(Connection& connection);
 
-    Descriptor socket_;
+    /// One a zone.
+    std::deque<Descriptor> sockets_;
+    std::vector<int> ports_;
     Descriptor stop_;
-    int port_ = 0;
     Serve serve_;
     // Guards the list; only the listener's thread removes a connection or touches its buffers.
     std::mutex mutex_;

@@ -27,6 +27,7 @@ void Serve(int port) {
     fmt::print("Over HTTP: {}\n", server.HttpAddress());
     fmt::print("Level-60 sample account: {}, password {}\n", sample.account, sample.password);
     fmt::print("Largest sample account:  {}, password {}\n", largest.account, largest.password);
+    fmt::print("Second zone: {}\n", server.Address(2));
     std::fflush(stdout);
 
     int ending = 0;

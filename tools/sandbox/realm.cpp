@@ -50,11 +50,11 @@ Account* Realm::FindByLogin(std::string Login::*field, const std::string& value)
         accounts_, [field](const Account& account) { return account.login.*field; }, value);
 }
 
-Reply Realm::Answer(const Command& command, int connection, std::int64_t now, const std::string& address) {
+Reply Realm::Answer(const Command& command, int connection, std::int64_t now, std::array<std::string, 2> addresses) {
     answering_ = connection;
     const auto known = byConnection_.find(connection);
     Reply reply;
-    Call call{command, known == byConnection_.end() ? *current_ : *known->second, reply, now, address};
+    Call call{command, known == byConnection_.end() ? *current_ : *known->second, reply, now, std::move(addresses)};
     const std::string word = command.Word();
     const bool answered = Attempt("The sandbox's reply to " + word, [&] {
         if (const Data::Section* section = Data::Files().ReplyTo(command)) call.Apply(*section);

@@ -23,7 +23,7 @@ public:
     Account& Current() { return *current_; }
 
     /// A connection keeps the account that logged in on it. Connection 0, and one without a login, use the current.
-    Reply Answer(const Command& command, int connection, std::int64_t now, const std::string& address);
+    Reply Answer(const Command& command, int connection, std::int64_t now, std::array<std::string, 2> addresses);
     std::vector<std::string> Words() const;
 
 private:

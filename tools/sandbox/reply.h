@@ -17,6 +17,8 @@ inline constexpr int kEnterAction = 2001;
 struct Command {
     int action = 0;
     std::string text;
+    /// The zone by which it came, from 1.
+    int zone = 1;
 
     std::string Word() const;
     /// Everything after the first comma.

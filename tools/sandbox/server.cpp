@@ -16,14 +16,15 @@ namespace kw::sandbox {
 namespace {
 
 constexpr int kBadSignature = 10001;
+constexpr int kZones = 2;
 
 }  // namespace
 
 struct Server::Parts {
-    explicit Parts(int port) : listener(port) {}
+    explicit Parts(int port) : listener(port, kZones) {}
 
-    std::string Address(bool http) const {
-        return fmt::format(fmt::runtime(http ? "http://127.0.0.1:{}/" : "127.0.0.1:{}"), listener.Port());
+    std::string Address(bool http, int zone = 1) const {
+        return fmt::format(fmt::runtime(http ? "http://127.0.0.1:{}/" : "127.0.0.1:{}"), listener.Port(zone));
     }
 
     std::optional<Reply> TakeOverride(const std::string& word) {
@@ -39,7 +40,10 @@ struct Server::Parts {
     Reply Answer(const Command& command, Peer peer) {
         std::optional<Reply> reply = TakeOverride(command.Word());
         // An HTTP connection does not stand for one client.
-        if (!reply) reply = realm.Answer(command, peer.http ? 0 : peer.connection, now(), Address(peer.http));
+        if (!reply) {
+            reply = realm.Answer(command, peer.http ? 0 : peer.connection, now(),
+                                 {Address(peer.http, 1), Address(peer.http, 2)});
+        }
         // A copy, as the hook may replace itself.
         if (const Hook running = hook) running(command, *reply);
         return *reply;
@@ -57,6 +61,7 @@ struct Server::Parts {
             return std::nullopt;
         }
         received.push_back(request.command);
+        received.back().zone = peer.zone;
         auto bytes = Answer(request.command, peer).Bytes(request.command, request.messageId);
         if (!bytes) ++unanswered;
         return bytes;
@@ -84,9 +89,9 @@ Server::Server(int port) : parts_(std::make_unique<Parts>(port)) {
 
 Server::~Server() = default;
 
-std::string Server::Address() const { return parts_->Address(false); }
+std::string Server::Address(int zone) const { return parts_->Address(false, zone); }
 
-std::string Server::HttpAddress() const { return parts_->Address(true); }
+std::string Server::HttpAddress(int zone) const { return parts_->Address(true, zone); }
 
 Login Server::SampleLogin() {
     const Data& data = Data::Files();

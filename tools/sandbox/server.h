@@ -11,21 +11,22 @@
 
 namespace kw::sandbox {
 
-/// A stand-in for the game server on loopback. One port takes both socket and HTTP clients.
+/// A stand-in for the game server on loopback, with two zones at ports of their own that share the accounts.
+/// Each port takes both socket and HTTP clients.
 /// It serves from construction to destruction on a thread of its own; every member may be called from any thread.
 class Server {
 public:
     /// Runs on the server's thread, and may call the server.
     using Hook = std::function<void(const Command&, Reply&)>;
 
-    /// Port 0 takes a free one.
+    /// The first zone's port; 0 takes a free one. The second zone always takes a free one.
     explicit Server(int port = 0);
     ~Server();
 
-    /// "127.0.0.1:port"
-    std::string Address() const;
+    /// "127.0.0.1:port" of the zone, from 1.
+    std::string Address(int zone = 1) const;
     /// "http://127.0.0.1:port/"
-    std::string HttpAddress() const;
+    std::string HttpAddress(int zone = 1) const;
 
     /// What the level-60 operator, whom every server knows, logs in with.
     static Login SampleLogin();
