@@ -31,6 +31,19 @@ TEST(AllianceActivities, AskBeforeAFirstEntryAndEachHasItsOwnTreasure) {
     }
 }
 
+TEST(AllianceActivities, AnActivityThatIsEnteredAtOnceHoldsTheGateUntilItOpens) {
+    for (const auto& [check, checkWord, enterWord] :
+         {std::tuple{"CheckYuanzhengIsFirst", "checkyuanzhengisfirst", "yuanzheng"},
+          {"CheckShangluoIsFirst", "checkshangluoisfirst", "entershangluo"}}) {
+        auto client = InAlliance({"OpenActivities"});
+        client.Server().Once(checkWord, Reply().Status(0));
+        client.Server().Once(enterWord, Reply::Silence());
+        client.Tap(check);
+        client.Tap(check);
+        EXPECT_THAT(client.Sent(), ElementsAre(std::string(checkWord) + ",", std::string(enterWord) + ","));
+    }
+}
+
 TEST(AllianceActivities, SetsADifficulty) {
     auto client = InAlliance({"OpenActivities", "GetShangluoNandu"});
     client.Tap("SetShangluoNanduEasy");

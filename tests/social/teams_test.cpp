@@ -175,6 +175,18 @@ TEST(Teams, ACoopTeamFightsItsWholeCycle) {
     EXPECT_FALSE(client.IsShown("xieliwaitinter"));
 }
 
+TEST(Teams, WaitingForTheOthersKeepsOneQuestionInFlight) {
+    auto client = Leading("协力战");
+    client.Tap("zborstart");
+    client.Sent();
+    client.Server().Once("xielizhandouover", Reply().Status(2));
+    client.Server().Once("xielizhandouover", Reply::Silence());
+    client.Send("xielizhandouover");
+    EXPECT_TRUE(client.IsShown("xieliwaitinter"));
+    EXPECT_FALSE(client.Send("teamchoosesure"));
+    EXPECT_THAT(Commands(client), ElementsAre("xielizhandouover,", "xielizhandouover,"));
+}
+
 TEST(Teams, TheCoopPageClosesHoweverItsChoiceEnds) {
     for (const auto& [word, reply] : {std::pair{"teamchoosing", Reply()},
                                       {"teamchoosequit", Reply()},
