@@ -72,6 +72,17 @@ TEST(Teams, OffersOnlyTheFloorsThatAreOpen) {
     EXPECT_EQ(client.Text("currentmapL"), "青龙祠第四层");
 }
 
+TEST(Teams, TheBuildPanelTakesThePlaceOfTheMainPage) {
+    auto client = WithDungeon("娲皇宫", "2");
+    client.Tap("buildBtn");
+    EXPECT_EQ(client.Text("buildteammap"), "娲皇宫第二层");
+    EXPECT_FALSE(client.IsShown("leigrid"));
+    EXPECT_FALSE(client.IsShown("matchBtn"));
+    client.Tap("TeamBuildBack");
+    EXPECT_TRUE(client.IsShown("leigrid"));
+    EXPECT_FALSE(client.IsShown("buildteamInter"));
+}
+
 TEST(Teams, GoingBackCancelsTheSearchFirst) {
     auto client = WithDungeon("协力战", "2");
     client.Tap("matchBtn");

@@ -125,6 +125,19 @@ TEST_F(Recycling, EachLineIsAsHighAsItsHighestItem) {
         }
         EXPECT_TRUE(expected == grid.DataCount() || nodes.back()->Bounds().Bottom() >= ui::kScreen.height);
     }
+
+    // Items that are only appended are not measured again.
+    int asked = 0;
+    grid.itemHeight = [&](int index, float) {
+        ++asked;
+        return height(index);
+    };
+    grid.renderItem = [](ui::Node& view, int index) { static_cast<Number&>(view).UpdateShow(index); };
+    grid.initData(2010, 2001);
+    EXPECT_EQ(asked, 10);
+    grid.renderItemByIndex(2010);
+    Frames(1);
+    EXPECT_EQ(grid.ViewOf(2009)->value, 2009);
 }
 
 TEST_F(Recycling, ATapPicksTheItemThatTheViewShowsNow) {

@@ -32,9 +32,9 @@ void unlimitedGrid::SetLineGap(float gap) {
     grid.Gap(ui::theme::kTight, gap);
 }
 
-void unlimitedGrid::initData(int count) {
+void unlimitedGrid::initData(int count, int keptItems) {
     dataCount = std::max(count, 0);
-    if (Grows()) MeasureLines();
+    if (Grows()) MeasureLines(keptItems);
     const float linesHeight = std::max(LineTop(Lines()) - lineGap_, 0.0f);
     Content().Height(kRim.top + linesHeight + kRim.bottom);
     EmptyNote().SetShown(dataCount == 0);
@@ -102,17 +102,20 @@ float unlimitedGrid::MeasureItem(int dataIndex, float width) {
 void unlimitedGrid::Remeasure() {
     const int line = FirstLineAt(top_) + 1;
     const bool atEnd = AtEnd();
-    initData(dataCount);
+    initData(dataCount, 0);
     renderItemByIndex(atEnd ? dataCount : line * maxPerLine);
     OwningScene()->UpdateLayout();
 }
 
-void unlimitedGrid::MeasureLines() {
-    measuredWidth_ = grid.Frame().width;
-    const float cellWidth = (measuredWidth_ - ui::theme::kTight * static_cast<float>(maxPerLine - 1)) / maxPerLine;
-    lineTops_.assign(1, 0);
+void unlimitedGrid::MeasureLines(int keptItems) {
+    const float width = grid.Frame().width;
+    // A line that was not whole may have grown.
+    const int keptLines = width == measuredWidth_ ? std::min(keptItems, dataCount) / maxPerLine : 0;
+    measuredWidth_ = width;
+    const float cellWidth = (width - ui::theme::kTight * static_cast<float>(maxPerLine - 1)) / maxPerLine;
+    lineTops_.resize(std::clamp<std::ptrdiff_t>(std::ssize(lineTops_), 1, keptLines + 1), 0);
     lineTops_.reserve(Lines() + 1);
-    for (int first = 0; first < dataCount; first += maxPerLine) {
+    for (int first = (std::ssize(lineTops_) - 1) * maxPerLine; first < dataCount; first += maxPerLine) {
         float height = cellHeight;
         // Until the width is known, every line counts as one cell high.
         for (int item = first; measuredWidth_ > 0 && item < std::min(first + maxPerLine, dataCount); ++item) {

@@ -31,7 +31,8 @@ public:
     void SetLineGap(float gap);
 
     /// Takes the number of items, and makes the views that are missing. Follow it with one of the two below.
-    void initData(int count);
+    /// With views of different heights, the first `keptItems` are known to be as they were, and are not measured again.
+    void initData(int count, int keptItems = 0);
     /// Scrolls the item's line to the top, as far as the list goes, and draws every view.
     void renderItemByIndex(int dataIndex);
     /// Draws every view where the list stands.
@@ -53,7 +54,7 @@ private:
 
     float Pitch() const { return cellHeight + lineGap_; }
     bool Grows() const { return static_cast<bool>(itemHeight); }
-    void MeasureLines();
+    void MeasureLines(int keptItems);
     void Remeasure();
     /// From the top of the first line to that of this one, gaps included.
     float LineTop(int line) const;

@@ -57,8 +57,9 @@ ChatList::ChatList(std::string name, core::Game& game)
 }
 
 void ChatList::JiazaiMsgStart(std::string_view tp, std::string_view idt) {
-    if (!filter_.Update(state_.userfriends->messages, tp, idt)) heights_.clear();
-    initData(filter_.Count());
+    const bool kept = filter_.Update(state_.userfriends->messages, tp, idt);
+    if (!kept) heights_.clear();
+    initData(filter_.Count(), kept ? DataCount() : 0);
     renderItemByIndex(filter_.Count());
 }
 
@@ -69,7 +70,11 @@ float ChatList::RowHeight(int index, float width) {
     }
     if (index >= std::ssize(heights_)) heights_.resize(index + 1, kUnmeasured);
     float& height = heights_[index];
-    if (height == kUnmeasured) height = MeasureItem(index, width);
+    if (height != kUnmeasured) return height;
+    // Three lines hold any message that a player may send; only a longer announcement needs measuring.
+    const auto message = filter_.At(index);
+    const bool fits = !message || Utf16Length(message->content) <= kLongestMessage;
+    height = fits ? FriendChatMsg::kHeight : MeasureItem(index, width);
     return height;
 }
 

@@ -110,7 +110,7 @@ ui::Page& TeamManager::AddPage(std::string name, std::string_view title, std::st
     return page;
 }
 
-void TeamManager::ShowPage(ui::Page& page) {
+void TeamManager::ShowPage(ui::Node& page) {
     for (const auto& other : team.Children()) {
         if (other.get() != &page) other->Hide();
     }
@@ -157,7 +157,7 @@ void TeamManager::OnQueue(const core::Reply& reply) {
 
 void TeamManager::OpenTeamBuildInTer() {
     buildteammap.SetText(picker_.Chosen());
-    buildteamInter.Show();
+    ShowPage(buildteamInter);
 }
 
 void TeamManager::TeamBuild() {

@@ -73,6 +73,7 @@ BaguaStagePanel::BaguaStagePanel(core::Game& game, ui::Node& page)
       zhandoujilugrid(zhandoujilu.Body().Add<ui::List<Baguazhandoujilupref>>("zhandoujilugrid")) {
     baguaguanqiadesc.Title().Rename("guanqiatype");
     points_.Caption().Rename("guanqiapoint");
+    AddPrizeRows();
     guanqianandu.Rename("guanqianandu");
     ui::Row& footer = baguaguanqiadesc.Footer().Gap(ui::theme::kGap).Padding(0);
     footer.Add<ui::Button>("OnClickOpenzhandoujilu", "记录",
@@ -113,16 +114,26 @@ void BaguaStagePanel::SetDifficulty(std::size_t index) {
     guanqianandu.SetText(kBaguaDifficulties[difficulty_]);
 }
 
-void BaguaStagePanel::OpenJiangliInfo() {
-    baguajiangliinfo.Body().DestroyChildren();
-    for (std::size_t level = 0; const BaguaPrize& prize : BaguaPrizes(currentbn->nodetype)) {
+void BaguaStagePanel::AddPrizeRows() {
+    for (std::size_t level = 0; level < kBaguaDifficulties.size(); ++level) {
         ui::ListRow& row = baguajiangliinfo.Body().Add<ui::ListRow>("prize");
         row.MinHeight(58).Gap(ui::theme::kWide).Add<ui::Sprite>("chest", "icon/chest").Size(32);
         row.Add<ui::Label>("caption", kBaguaDifficulties[level], ui::kStrong).Accent();
         ui::Column& lines = row.Add<ui::Column>().Grow().Gap(0);
-        lines.Add<ui::Label>(fmt::format("{}1", kPrizeLabels[level]), prize.soul, ui::kCaption).RightAligned();
-        lines.Add<ui::Label>(fmt::format("{}2", kPrizeLabels[level]), prize.jade, ui::kCaption).RightAligned();
-        ++level;
+        for (const int line : {1, 2}) {
+            const std::string name = fmt::format("{}{}", kPrizeLabels[level], line);
+            prizeLabels_.push_back(&lines.Add<ui::Label>(name, ui::kCaption).RightAligned());
+        }
+    }
+}
+
+void BaguaStagePanel::OpenJiangliInfo() {
+    // A type that has no table leaves what the labels said before.
+    if (const BaguaPrizeTable* prizes = BaguaPrizes(currentbn->nodetype)) {
+        for (std::size_t level = 0; level < prizes->size(); ++level) {
+            prizeLabels_[2 * level]->SetText((*prizes)[level].soul);
+            prizeLabels_[2 * level + 1]->SetText((*prizes)[level].jade);
+        }
     }
     baguajiangliinfo.Show();
 }
