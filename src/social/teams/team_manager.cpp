@@ -14,6 +14,7 @@
 #include "core/widgets/resource_bar.h"
 #include "social/arena/match_button.h"
 #include "social/teams/team_rules.h"
+#include "ui/art/pictures.h"
 #include "ui/widgets.h"
 
 namespace kw::social {
@@ -31,7 +32,8 @@ void AddGrain(ui::Page& page, const core::KWManager& state) {
 }  // namespace
 
 TeamManager::TeamManager(core::Game& game)
-    : team(game.screens.kwgame.Add<ui::Panel>("team").RaisedWhenShown().Hidden()),
+    // The scenery behind the build panel, which takes the main page's place.
+    : team(game.screens.kwgame.Add<ui::Panel>("team").Skin(ui::picture::Background("night")).RaisedWhenShown().Hidden()),
       game_(game),
       main(team.Add<ui::Page>("main", "组队副本", "TeamBackMain", [this] { TeamBackMain(); })),
       picker_(game, main),
