@@ -169,8 +169,9 @@ TEST(Bagua, ShowsTheStagesPrizesAndKeepsThemForATypeWithoutATable) {
     client.Server().Once("baguazhen", Reply().Pstr("0||6,6,9,0,单挑,甲,open|6,7,9,0,伏兵,乙,open"));
     client.Tap("Baguazhen");
     for (const char* target : {"BguaNodeManager#0", "OpenJiangliInfo"}) client.Tap(target);
-    const std::vector<std::string> duel{"4星～5星将魂", "", "5星～6星将魂", "兵级～侯级玉璧", "5星～6星将魂",
-                                        "将级～侯级玉璧", "6星将魂", "将级～侯级玉璧", "", "侯级玉璧"};
+    const std::vector<std::string> duel{
+        "4星～5星将魂",   "", "5星～6星将魂", "兵级～侯级玉璧", "5星～6星将魂", "将级～侯级玉璧", "6星将魂",
+        "将级～侯级玉璧", "", "侯级玉璧"};
     const auto prizes = [&] {
         std::vector<std::string> texts;
         for (const char* level : {"chujijiangli", "zhongjijiangli", "gaojijiangli", "zhuanjiajiangli", "dashi"}) {

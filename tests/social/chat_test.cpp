@@ -117,7 +117,8 @@ TEST(Chat, SendsTheCleanedTextAndShowsTheTypedOne) {
 TEST(Chat, ARowGrowsWithItsTextSoThatALongAnnouncementIsReadWhole) {
     auto client = Enter(Quiet());
     std::string announcement;
-    for (int line = 1; line <= 8; ++line) announcement += fmt::format("第{}条：各位主公请于今晚八点前往洛阳集合，", line);
+    for (int line = 1; line <= 8; ++line)
+        announcement += fmt::format("第{}条：各位主公请于今晚八点前往洛阳集合，", line);
     Deliver(client, fmt::format("0,系统,,,{},fromsystem,1,0_0,系统,,,短讯,fromsystem,1,0", announcement));
     client.Tap("OpenChat");
     client.Tap("OnClickSystemChat");

@@ -182,9 +182,8 @@ TEST(Comments, AreOrderedPostedAndAgreedWith) {
         EXPECT_TRUE(client.Shows(tip));
         EXPECT_EQ(client.Text("mapliuyanInput"), "");
     }
-    EXPECT_THAT(client.Sent(),
-                ElementsAre("getwujiangliuyan,4", "wujiangliuyanagree,4,2", "wujiangliuyanagree,4,2",
-                            "wujiangliuyan,4,aaaaaaaaaa"));
+    EXPECT_THAT(client.Sent(), ElementsAre("getwujiangliuyan,4", "wujiangliuyanagree,4,2", "wujiangliuyanagree,4,2",
+                                           "wujiangliuyan,4,aaaaaaaaaa"));
     EXPECT_EQ(client.Count("MapliuyanPref"), 5);
 }
 

@@ -32,8 +32,8 @@ void AddGrain(ui::Page& page, const core::KWManager& state) {
 }  // namespace
 
 TeamManager::TeamManager(core::Game& game)
-    // The scenery behind the build panel, which takes the main page's place.
-    : team(game.screens.kwgame.Add<ui::Panel>("team").Skin(ui::picture::Background("night")).RaisedWhenShown().Hidden()),
+    : team(
+          game.screens.kwgame.Add<ui::Panel>("team").Skin(ui::picture::Background("night")).RaisedWhenShown().Hidden()),
       game_(game),
       main(team.Add<ui::Page>("main", "组队副本", "TeamBackMain", [this] { TeamBackMain(); })),
       picker_(game, main),
@@ -159,6 +159,7 @@ void TeamManager::OnQueue(const core::Reply& reply) {
 
 void TeamManager::OpenTeamBuildInTer() {
     buildteammap.SetText(picker_.Chosen());
+    // It takes the main page's place, over the screen's own scenery.
     ShowPage(buildteamInter);
 }
 

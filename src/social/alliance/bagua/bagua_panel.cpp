@@ -110,5 +110,4 @@ void BaguaPanel::BaguaBackLianmeng() {
     if (!popups_.AnyOpen()) manager_.Leave(baguazhen);
 }
 
-
 }  // namespace kw::social

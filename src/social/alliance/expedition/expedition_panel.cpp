@@ -43,9 +43,9 @@ ExpeditionPanel::ExpeditionPanel(core::Game& game, LianmengManager& manager)
                                  .fill = FillContributionRow}),
       treasure_(game, yuanzheng, kExpeditionTreasure),
       shop_(game, yuanzheng, yuanzhengmap),
-      popups_({&stage_.yuanzhengguanqiadesc, &treasure_.panel, &yuanzhenghelp, &contributions_.panel,
-               &shop_.yuanzhengshop},
-              [&game] { return game.guard.IsFriendInterActive(); }) {
+      popups_(
+          {&stage_.yuanzhengguanqiadesc, &treasure_.panel, &yuanzhenghelp, &contributions_.panel, &shop_.yuanzhengshop},
+          [&game] { return game.guard.IsFriendInterActive(); }) {
     AddTools();
     manager.PollWhileShown(yuanzheng, "updateyuanzheng");
     OnReplyText(game, "yuanzheng", ReplyWhen::SuccessfulWithText,
@@ -58,7 +58,8 @@ ExpeditionPanel::ExpeditionPanel(core::Game& game, LianmengManager& manager)
 
 void ExpeditionPanel::AddTools() {
     yuanzheng.BackButton().OnTap([this] { YuanzhengBackLianmeng(); });
-    yuanzheng.Corner().Add<ui::RoundButton>("OpenYuanzhengHelp", "?", popups_.Guarded([this] { yuanzhenghelp.Open(kRules); }));
+    yuanzheng.Corner().Add<ui::RoundButton>("OpenYuanzhengHelp", "?",
+                                            popups_.Guarded([this] { yuanzhenghelp.Open(kRules); }));
     yuanzhenghelp.Footer().Add<ui::Button>("InitYuanzhengwj", "重置远征武将", Sends(game_, "qiangzhiinityuanzheng"));
 
     ui::Row& bar = AddToolBar(yuanzhengmap);
@@ -100,6 +101,5 @@ void ExpeditionPanel::OnClickStage(std::shared_ptr<const YuanzhengNode> stage) {
 void ExpeditionPanel::YuanzhengBackLianmeng() {
     if (!popups_.AnyOpen()) manager_.Leave(yuanzheng);
 }
-
 
 }  // namespace kw::social
