@@ -20,8 +20,8 @@ public:
     /// After views were drawn.
     ui::Action renderAllItemCallBack;
     /// For views of different heights: how high the item's view is at that width (MeasureItem tells), at least the
-    /// cell height. It is asked for every item whenever the data or the width changes, so an owner of long lists
-    /// keeps what it was told.
+    /// cell height. It is asked for every item that initData does not keep, and for all when the width changes, so an
+    /// owner of long lists keeps what it was told.
     std::function<float(int dataIndex, float width)> itemHeight;
 
     /// The height of the view of that item at that width, drawn aside.

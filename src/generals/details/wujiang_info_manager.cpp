@@ -22,6 +22,7 @@ WujiangInfoManager::WujiangInfoManager(core::Game& game)
     for (int slot = 0; slot < core::Wujiang::kSoulSlots; ++slot) {
         jheplist.push_back(&grid.Add<SoulSlot>(slot + 1, game));
     }
+    // Like the name card that opens it, it holds the buttons beneath.
     game.guard.Watch(page_);
 }
 
