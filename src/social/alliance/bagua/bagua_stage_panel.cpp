@@ -31,8 +31,13 @@ public:
 
 namespace {
 
-/// What the names of each difficulty's two labels start with.
-constexpr std::array kPrizeLabels{"chujijiangli", "zhongjijiangli", "gaojijiangli", "zhuanjiajiangli", "dashi"};
+/// Each difficulty's soul label and jade label.
+constexpr std::array<std::array<const char*, 2>, kBaguaDifficulties.size()> kPrizeLabels{
+    {{"chujijiangli1", "chujijiangli2"},
+     {"zhongjijiangli1", "zhongjijiangli2"},
+     {"gaojijiangli1", "gaojijiangli2"},
+     {"zhuanjiajiangli1", "zhuanjiajiangli2"},
+     {"dashi1", "dashi2"}}};
 
 ui::Row& AddCaptionedRow(ui::Popup& popup, std::string_view caption) {
     ui::Row& row = popup.Body().Add<ui::Row>().Gap(ui::theme::kWide);
@@ -120,8 +125,7 @@ void BaguaStagePanel::AddPrizeRows() {
         row.MinHeight(58).Gap(ui::theme::kWide).Add<ui::Sprite>("chest", "icon/chest").Size(32);
         row.Add<ui::Label>("caption", kBaguaDifficulties[level], ui::kStrong).Accent();
         ui::Column& lines = row.Add<ui::Column>().Grow().Gap(0);
-        for (const int line : {1, 2}) {
-            const std::string name = fmt::format("{}{}", kPrizeLabels[level], line);
+        for (const char* name : kPrizeLabels[level]) {
             prizeLabels_.push_back(&lines.Add<ui::Label>(name, ui::kCaption).RightAligned());
         }
     }

@@ -93,13 +93,13 @@ bool ExpeditionPanel::UpdateYuanzhengMapInfo(std::string_view text) {
 }
 
 void ExpeditionPanel::OnClickStage(std::shared_ptr<const YuanzhengNode> stage) {
-    if (popups_.AnyOpen()) return;
+    if (IsYuanzhengmapInterActive()) return;
     if (stage->status != "open") return game_.tips.Add("只有攻克前置关卡才可攻打此关卡");
     stage_.OpenYuanzhengGuanqiaDesc(std::move(stage));
 }
 
 void ExpeditionPanel::YuanzhengBackLianmeng() {
-    if (!popups_.AnyOpen()) manager_.Leave(yuanzheng);
+    if (!IsYuanzhengmapInterActive()) manager_.Leave(yuanzheng);
 }
 
 }  // namespace kw::social

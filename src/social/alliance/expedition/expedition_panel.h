@@ -23,6 +23,7 @@ private:
     bool UpdateYuanzhengMapInfo(std::string_view text);
     void OnClickStage(std::shared_ptr<const YuanzhengNode> stage);
     void YuanzhengBackLianmeng();
+    bool IsYuanzhengmapInterActive() const { return popups_.AnyOpen(); }
 
     core::Game& game_;
     LianmengManager& manager_;
@@ -36,7 +37,7 @@ private:
     ContributionList contributions_;
     TreasureBrowser treasure_;
     YuanzhengManager shop_;
-    /// Together with the social pop-ups, the expedition's guard.
+    /// With the social pop-ups, they make the expedition's guard.
     PagePopups popups_;
 };
 
