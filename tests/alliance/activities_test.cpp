@@ -31,6 +31,19 @@ TEST(AllianceActivities, AskBeforeAFirstEntryAndEachHasItsOwnTreasure) {
     }
 }
 
+TEST(AllianceActivities, AnActivityThatIsEnteredAtOnceHoldsTheGateUntilItOpens) {
+    for (const auto& [check, checkWord, enterWord] :
+         {std::tuple{"CheckYuanzhengIsFirst", "checkyuanzhengisfirst", "yuanzheng"},
+          {"CheckShangluoIsFirst", "checkshangluoisfirst", "entershangluo"}}) {
+        auto client = InAlliance({"OpenActivities"});
+        client.Server().Once(checkWord, Reply().Status(0));
+        client.Server().Once(enterWord, Reply::Silence());
+        client.Tap(check);
+        client.Tap(check);
+        EXPECT_THAT(client.Sent(), ElementsAre(std::string(checkWord) + ",", std::string(enterWord) + ","));
+    }
+}
+
 TEST(AllianceActivities, SetsADifficulty) {
     auto client = InAlliance({"OpenActivities", "GetShangluoNandu"});
     client.Tap("SetShangluoNanduEasy");
@@ -149,6 +162,28 @@ TEST(Bagua, AttacksAnOpenStageAtTheChosenDifficulty) {
     EXPECT_THAT(client.Sent(), ElementsAre("baguazhen,", "updatebaguazhen,", "getbaguawjs,6,7"));
     EXPECT_EQ(LineUpFor(client), "baguazhenfight/6,7,中级");
     EXPECT_EQ(client.Game().state.chuzhanmaxnum, 3);
+}
+
+TEST(Bagua, ShowsTheStagesPrizesAndKeepsThemForATypeWithoutATable) {
+    auto client = InAlliance({"OpenActivities"});
+    client.Server().Once("baguazhen", Reply().Pstr("0||6,6,9,0,单挑,甲,open|6,7,9,0,伏兵,乙,open"));
+    client.Tap("Baguazhen");
+    for (const char* target : {"BguaNodeManager#0", "OpenJiangliInfo"}) client.Tap(target);
+    const std::vector<std::string> duel{
+        "4星～5星将魂",   "", "5星～6星将魂", "兵级～侯级玉璧", "5星～6星将魂", "将级～侯级玉璧", "6星将魂",
+        "将级～侯级玉璧", "", "侯级玉璧"};
+    const auto prizes = [&] {
+        std::vector<std::string> texts;
+        for (const char* level : {"chujijiangli", "zhongjijiangli", "gaojijiangli", "zhuanjiajiangli", "dashi"}) {
+            for (const char* line : {"1", "2"}) texts.push_back(client.Text(std::string(level) + line));
+        }
+        return texts;
+    };
+    EXPECT_EQ(prizes(), duel);
+    for (const char* target : {"CloseJiangliInfo", "CloseGuanqiaDesc", "BguaNodeManager#1", "OpenJiangliInfo"})
+        client.Tap(target);
+    EXPECT_TRUE(client.IsShown("baguajiangliinfo"));
+    EXPECT_EQ(prizes(), duel);
 }
 
 }  // namespace

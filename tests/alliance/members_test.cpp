@@ -1,4 +1,6 @@
 #include "alliance_client.h"
+#include "core/shell/tips.h"
+#include "ui/widgets/pressable.h"
 
 namespace kw::test {
 namespace {
@@ -46,6 +48,17 @@ TEST(AllianceMembers, TheLeaderAdmitsPromotesDemotesAndExpels) {
     EXPECT_THAT(client.Sent(), ElementsAre("noagreelianmengrequest,10533", "agreelianmengrequest,10518",
                                            "jiangzhilianmeng,10311", "shengzhilianmeng,10377", "zhuchulianmeng,10402"));
     EXPECT_THAT(client.Texts("zhiwu"), ElementsAre("盟主", "成员", "成员", "副盟主"));
+}
+
+TEST(AllianceMembers, TheExpulsionWaitsWhileAGuardingPopupIsOpen) {
+    auto client = InAlliance({"btn2"});
+    client.Game().tips.SetTip("已经无法获得将魂，请清理背包!");
+    static_cast<ui::Pressable&>(client.Find("SureZhuchuMember")).Tap();
+    EXPECT_TRUE(client.IsShown("zhuchusureInter"));
+    client.TapAt({200, 200});
+    client.Tap("SureZhuchuMember");
+    EXPECT_FALSE(client.IsShown("zhuchusureInter"));
+    EXPECT_THAT(client.Sent(), ElementsAre("zhuchulianmeng,10311"));
 }
 
 TEST(AllianceMembers, LeavesAMissingLeaderTierOrLineUpBlank) {

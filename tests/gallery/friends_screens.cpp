@@ -15,6 +15,13 @@ TOUR(Chat, Player()) {
     client.Tap("SendChatMsg");
     client.Wait(3.5);
     client.Shot("chat");
+    client.Server().Once(
+        "listeningmsg",
+        sandbox::Reply().Set("pstrmsg",
+                             "0,系统,,,【公告】本周六晚八点起，八卦阵、远征与上洛三项联盟活动同时开放。"
+                             "各盟主请提前安排成员报名，并在开战前十分钟完成布阵；"
+                             "活动期间服务器将于二十二点进行一次短暂维护，届时请勿进行交易。,fromsystem,1710475200,0"));
+    client.Wait(3.2);
     client.Tap("OnClickSystemChat");
     client.Shot("chat-system");
 }

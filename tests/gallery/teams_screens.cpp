@@ -1,3 +1,4 @@
+#include "core/channel/kw_game_manager.h"
 #include "support/tour.h"
 
 namespace kw::test {
@@ -49,6 +50,8 @@ TOUR(TeamCoop, Player()) {
     client.Server().Once("xielizhandouover", sandbox::Reply::Silence());
     client.Send("xielizhandouover");
     client.Shot("coop-waiting");
+    // The silent answer stands for a late one: the tour goes on as if it had come.
+    client.Game().channel.ReleaseGate();
     client.Send("xielizhandouover");
     client.Wait(1.5);
     client.Shot("coop-joint");

@@ -6,6 +6,7 @@
 #include "core/state/kw_manager.h"
 #include "social/friends/chat_rules.h"
 #include "support/client.h"
+#include "ui/widgets/label.h"
 
 namespace kw::test {
 namespace {
@@ -111,6 +112,22 @@ TEST(Chat, SendsTheCleanedTextAndShowsTheTypedOne) {
     Say(client, "快");
     EXPECT_TRUE(client.Shows("发言间隔时间不能少于1秒"));
     EXPECT_THAT(client.Sent(), ElementsAre("sendmessagetoworld,你好，诸位 ", "sendmessagetolianmeng,集合"));
+}
+
+TEST(Chat, ARowGrowsWithItsTextSoThatALongAnnouncementIsReadWhole) {
+    auto client = Enter(Quiet());
+    std::string announcement;
+    for (int line = 1; line <= 8; ++line)
+        announcement += fmt::format("第{}条：各位主公请于今晚八点前往洛阳集合，", line);
+    Deliver(client, fmt::format("0,系统,,,{},fromsystem,1,0_0,系统,,,短讯,fromsystem,1,0", announcement));
+    client.Tap("OpenChat");
+    client.Tap("OnClickSystemChat");
+    client.Wait(0.1);
+    auto& whole = static_cast<ui::Label&>(client.Find("text:" + announcement));
+    auto& brief = static_cast<ui::Label&>(client.Find("text:短讯"));
+    EXPECT_FALSE(whole.Overflows());
+    EXPECT_GT(whole.Bounds().height, 4 * brief.Bounds().height);
+    EXPECT_GE(brief.Bounds().y, whole.Bounds().Bottom());
 }
 
 TEST(Chat, KeepsAMessageThatTheGateRefused) {

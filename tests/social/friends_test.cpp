@@ -5,10 +5,14 @@
 #include "core/records/friend.h"
 #include "core/records/map_info.h"
 #include "core/shell/navigator.h"
+#include "core/shell/popup_guard.h"
 #include "core/shell/screens.h"
 #include "core/shell/settings.h"
 #include "core/state/kw_manager.h"
+#include "generals/details/wujiang_info_manager.h"
+#include "generals/generals.h"
 #include "generals/roster/my_wujiangs_manager.h"
+#include "generals/roster/roster.h"
 #include "platform/memory_device.h"
 #include "social/friends/ranking_board.h"
 #include "support/client.h"
@@ -71,6 +75,32 @@ TEST(Friends, AsksWhoCanBeWatchedOnlyWhileTheListsAreShown) {
     client.Tap("Fanhui");
     client.Wait(10);
     EXPECT_THAT(client.Sent(), IsEmpty());
+}
+
+TEST(Friends, OpeningTheScreenCountsTheWatchIntervalAnew) {
+    auto client = AtFriends();
+    client.Wait(3);
+    client.Tap("Fanhui");
+    client.Tap("OpenFriend");
+    client.Wait(4.9);
+    EXPECT_THAT(client.Sent(), ElementsAre("updatefriendpvpguanzhaning,"));
+    client.Wait(0.2);
+    EXPECT_THAT(client.Sent(), ElementsAre("updatefriendpvpguanzhaning,"));
+}
+
+TEST(Friends, TheLoadingBlockerAndANameCardsGeneralHoldTheGuard) {
+    auto client = Enter();
+    const core::PopupGuard& guard = client.Game().guard;
+    ui::Node& blocker = client.Game().screens.zhedangInter;
+    blocker.Show();
+    EXPECT_TRUE(guard.IsFriendInterActive());
+    blocker.Hide();
+    EXPECT_FALSE(guard.IsFriendInterActive());
+
+    client.Features().generals.roster->nameCardGeneral.Init(*client.Game().state.GetWujiangByName("赵云"));
+    EXPECT_TRUE(guard.IsFriendInterActive());
+    client.Tap("CloseWujiangInfo");
+    EXPECT_FALSE(guard.IsFriendInterActive());
 }
 
 TEST(Friends, SearchesAsksAndAnswersRequests) {
@@ -139,8 +169,12 @@ TEST(Comments, AreOrderedPostedAndAgreedWith) {
     EXPECT_THAT(client.Texts("fn"),
                 ElementsAre(StartsWith("江东"), StartsWith("卧龙"), StartsWith("南阳"), StartsWith("锦帆")));
     EXPECT_FALSE(client.IsShown("Delete"));
+    client.Server().Once("wujiangliuyanagree", Reply());
+    client.Tap("Agree");
+    EXPECT_FALSE(client.Shows("点赞成功"));
     client.Tap("Agree");
     EXPECT_EQ(client.Text("agreenum"), "129");
+    EXPECT_TRUE(client.Shows("点赞成功"));
 
     for (const auto& [length, tip] : {std::pair{9, "不能少于10个字"}, {121, "不能超过120个字"}, {10, "评论成功"}}) {
         client.Type("mapliuyanInput", std::string(length, 'a'));
@@ -148,8 +182,8 @@ TEST(Comments, AreOrderedPostedAndAgreedWith) {
         EXPECT_TRUE(client.Shows(tip));
         EXPECT_EQ(client.Text("mapliuyanInput"), "");
     }
-    EXPECT_THAT(client.Sent(),
-                ElementsAre("getwujiangliuyan,4", "wujiangliuyanagree,4,2", "wujiangliuyan,4,aaaaaaaaaa"));
+    EXPECT_THAT(client.Sent(), ElementsAre("getwujiangliuyan,4", "wujiangliuyanagree,4,2", "wujiangliuyanagree,4,2",
+                                           "wujiangliuyan,4,aaaaaaaaaa"));
     EXPECT_EQ(client.Count("MapliuyanPref"), 5);
 }
 

@@ -72,6 +72,17 @@ TEST(Teams, OffersOnlyTheFloorsThatAreOpen) {
     EXPECT_EQ(client.Text("currentmapL"), "青龙祠第四层");
 }
 
+TEST(Teams, TheBuildPanelTakesThePlaceOfTheMainPage) {
+    auto client = WithDungeon("娲皇宫", "2");
+    client.Tap("buildBtn");
+    EXPECT_EQ(client.Text("buildteammap"), "娲皇宫第二层");
+    EXPECT_FALSE(client.IsShown("leigrid"));
+    EXPECT_FALSE(client.IsShown("matchBtn"));
+    client.Tap("TeamBuildBack");
+    EXPECT_TRUE(client.IsShown("leigrid"));
+    EXPECT_FALSE(client.IsShown("buildteamInter"));
+}
+
 TEST(Teams, GoingBackCancelsTheSearchFirst) {
     auto client = WithDungeon("协力战", "2");
     client.Tap("matchBtn");
@@ -173,6 +184,18 @@ TEST(Teams, ACoopTeamFightsItsWholeCycle) {
     EXPECT_THAT(client.Sent(), Contains("xielizhandouover,").Times(4));
     EXPECT_TRUE(client.IsShown("leigrid"));
     EXPECT_FALSE(client.IsShown("xieliwaitinter"));
+}
+
+TEST(Teams, WaitingForTheOthersKeepsOneQuestionInFlight) {
+    auto client = Leading("协力战");
+    client.Tap("zborstart");
+    client.Sent();
+    client.Server().Once("xielizhandouover", Reply().Status(2));
+    client.Server().Once("xielizhandouover", Reply::Silence());
+    client.Send("xielizhandouover");
+    EXPECT_TRUE(client.IsShown("xieliwaitinter"));
+    EXPECT_FALSE(client.Send("teamchoosesure"));
+    EXPECT_THAT(Commands(client), ElementsAre("xielizhandouover,", "xielizhandouover,"));
 }
 
 TEST(Teams, TheCoopPageClosesHoweverItsChoiceEnds) {

@@ -94,6 +94,52 @@ TEST_F(Recycling, NewItemsKeepOrResetThePosition) {
     EXPECT_THAT(ui::FindShown(scene, "Number"), testing::IsEmpty());
 }
 
+TEST_F(Recycling, EachLineIsAsHighAsItsHighestItem) {
+    const auto height = [](int index) { return index % 7 == 0 ? 3 * kPitch : kPitch - 8; };
+    grid.itemHeight = [&](int index, float) { return height(index); };
+    grid.Show(Numbers(2001), Scroll::ToEnd);
+    Frames(1);
+    std::vector<float> tops{0};
+    for (int first = 0; first < grid.DataCount(); first += kColumns) {
+        float line = 0;
+        for (int index = first; index < std::min(first + kColumns, grid.DataCount()); ++index) {
+            line = std::max(line, height(index));
+        }
+        tops.push_back(tops.back() + line + 8);
+    }
+    EXPECT_TRUE(grid.AtEnd());
+    EXPECT_NEAR(grid.Position().y + ui::kScreen.height, tops.back(), 16);
+    for (const float top : {tops.back(), 1050.0f, 30'000.0f, 0.0f, 49'000.0f}) {
+        SCOPED_TRACE(top);
+        grid.ScrollTo({0, top});
+        Frames(1);
+        const auto nodes = ui::FindShown(scene, "Number");
+        ASSERT_FALSE(nodes.empty());
+        int expected = static_cast<Number*>(nodes.front())->value;
+        EXPECT_TRUE(expected == 0 || nodes.front()->Bounds().y <= 0);
+        for (ui::Node* node : nodes) {
+            const int line = expected / kColumns;
+            ASSERT_EQ(static_cast<Number*>(node)->value, expected++);
+            ASSERT_NEAR(node->Bounds().y + grid.Position().y, tops[line], 6);
+            ASSERT_NEAR(node->Bounds().height, tops[line + 1] - tops[line] - 8, 1);
+        }
+        EXPECT_TRUE(expected == grid.DataCount() || nodes.back()->Bounds().Bottom() >= ui::kScreen.height);
+    }
+
+    // Items that are only appended are not measured again.
+    int asked = 0;
+    grid.itemHeight = [&](int index, float) {
+        ++asked;
+        return height(index);
+    };
+    grid.renderItem = [](ui::Node& view, int index) { static_cast<Number&>(view).UpdateShow(index); };
+    grid.initData(2010, 2001);
+    EXPECT_EQ(asked, 10);
+    grid.renderItemByIndex(2010);
+    Frames(1);
+    EXPECT_EQ(grid.ViewOf(2009)->value, 2009);
+}
+
 TEST_F(Recycling, ATapPicksTheItemThatTheViewShowsNow) {
     int picked = -1;
     grid.OnPick([&](Number& view) { picked = view.value; });

@@ -13,8 +13,8 @@ constexpr std::string_view kPollingWords[]{
     "pvpmatching"};
 
 constexpr std::string_view kSelfReleasingWords[]{
-    "zdzdjieguo",   "yijianequipjianghunstart", "chuzheng", "checkyuanzhengisfirst", "lianmengxuanzhan",
-    "lianmengboss", "getlianmenginfo"};
+    "zdzdjieguo",           "yijianequipjianghunstart", "chuzheng",     "checkyuanzhengisfirst",
+    "checkshangluoisfirst", "lianmengxuanzhan",         "lianmengboss", "getlianmenginfo"};
 
 constexpr std::string_view kQuietWords[]{"teamchoosing",    "listeningmsg",    "pvpmatching",   "teamwaitexcuting",
                                          "updatebaguazhen", "updateyuanzheng", "updateshangluo"};

@@ -22,7 +22,8 @@ class KWManager;
 ///
 /// A reply first replaces the state blocks that it carries, then runs the handlers of its word, then opens the gate.
 /// Polling words never close or open the gate. For "zdzdjieguo", "yijianequipjianghunstart", "chuzheng",
-/// "checkyuanzhengisfirst", "lianmengxuanzhan", "lianmengboss" and "getlianmenginfo" a handler must open it.
+/// "checkyuanzhengisfirst", "checkshangluoisfirst", "lianmengxuanzhan", "lianmengboss" and "getlianmenginfo" a handler
+/// must open it.
 class KWGameManager {
 public:
     using ReplyHandler = std::function<void(const Reply&)>;

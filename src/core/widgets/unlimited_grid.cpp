@@ -22,6 +22,7 @@ unlimitedGrid::unlimitedGrid(std::string name, int maxPerLine, float cellHeight)
     // A layout can move the list too, and tells nobody.
     EachFrame([this](float) {
         OwningScene()->UpdateLayout();
+        if (Grows() && grid.Frame().width != measuredWidth_) Remeasure();
         onMove();
     });
 }
@@ -31,9 +32,10 @@ void unlimitedGrid::SetLineGap(float gap) {
     grid.Gap(ui::theme::kTight, gap);
 }
 
-void unlimitedGrid::initData(int count) {
+void unlimitedGrid::initData(int count, int keptItems) {
     dataCount = std::max(count, 0);
-    const float linesHeight = std::max(Pitch() * static_cast<float>(Lines()) - lineGap_, 0.0f);
+    if (Grows()) MeasureLines(keptItems);
+    const float linesHeight = std::max(LineTop(Lines()) - lineGap_, 0.0f);
     Content().Height(kRim.top + linesHeight + kRim.bottom);
     EmptyNote().SetShown(dataCount == 0);
     creatItem();
@@ -50,7 +52,7 @@ void unlimitedGrid::creatItem() {
 
 void unlimitedGrid::renderItemByIndex(int dataIndex) {
     const int line = std::clamp(dataIndex, 0, std::max(dataCount - 1, 0)) / maxPerLine;
-    top_ = Pitch() * static_cast<float>(line);
+    top_ = LineTop(line);
     renderItemByLastIndex();
     ScrollTo({0, top_});
 }
@@ -83,7 +85,55 @@ void unlimitedGrid::updateItem(int poolIndex) {
     ui::Node& view = *childers[poolIndex];
     const int dataIndex = FirstIndex() + poolIndex;
     view.SetShown(dataIndex < dataCount);
-    if (dataIndex < dataCount) Attempt(Name(), [&] { renderItem(view, dataIndex); });
+    if (dataIndex >= dataCount) return;
+    if (Grows()) FitViewHeight(view, dataIndex);
+    Attempt(Name(), [&] { renderItem(view, dataIndex); });
+}
+
+float unlimitedGrid::MeasureItem(int dataIndex, float width) {
+    if (!measurer_) measurer_ = &itemPrefab(grid);
+    Attempt(Name(), [&] { renderItem(*measurer_, dataIndex); });
+    // A view may show itself as it is drawn, and this one must stay out of the list.
+    measurer_->Hide();
+    return measurer_->Measure(width).height;
+}
+
+/// Views of different heights can be measured only once the list knows its width.
+void unlimitedGrid::Remeasure() {
+    const int line = FirstLineAt(top_) + 1;
+    const bool atEnd = AtEnd();
+    initData(dataCount, 0);
+    renderItemByIndex(atEnd ? dataCount : line * maxPerLine);
+    OwningScene()->UpdateLayout();
+}
+
+void unlimitedGrid::MeasureLines(int keptItems) {
+    const float width = grid.Frame().width;
+    // A line that was not whole may have grown.
+    const int keptLines = width == measuredWidth_ ? std::min(keptItems, dataCount) / maxPerLine : 0;
+    measuredWidth_ = width;
+    const float cellWidth = (width - ui::theme::kTight * static_cast<float>(maxPerLine - 1)) / maxPerLine;
+    lineTops_.resize(std::clamp<std::ptrdiff_t>(std::ssize(lineTops_), 1, keptLines + 1), 0);
+    lineTops_.reserve(Lines() + 1);
+    for (int first = (std::ssize(lineTops_) - 1) * maxPerLine; first < dataCount; first += maxPerLine) {
+        float height = cellHeight;
+        // Until the width is known, every line counts as one cell high.
+        for (int item = first; measuredWidth_ > 0 && item < std::min(first + maxPerLine, dataCount); ++item) {
+            height = std::max(height, itemHeight(item, cellWidth));
+        }
+        lineTops_.push_back(lineTops_.back() + height + lineGap_);
+    }
+}
+
+float unlimitedGrid::LineTop(int line) const {
+    if (!Grows()) return Pitch() * static_cast<float>(line);
+    return lineTops_.empty() ? 0 : lineTops_[std::clamp<std::ptrdiff_t>(line, 0, std::ssize(lineTops_) - 1)];
+}
+
+void unlimitedGrid::FitViewHeight(ui::Node& view, int dataIndex) const {
+    const int line = dataIndex / maxPerLine;
+    const float height = LineTop(line + 1) - LineTop(line) - lineGap_;
+    if (view.GetLayout().height != height) view.EditLayout().height = height;
 }
 
 void unlimitedGrid::onRenderCompelte() {
@@ -92,7 +142,7 @@ void unlimitedGrid::onRenderCompelte() {
 
 void unlimitedGrid::MovePoolTo(int line) {
     firstLine_ = line;
-    grid.SetOffset({0, Pitch() * static_cast<float>(line)});
+    grid.SetOffset({0, LineTop(line)});
 }
 
 std::span<ui::Node* const> unlimitedGrid::ShownViews() const {
@@ -103,7 +153,10 @@ std::span<ui::Node* const> unlimitedGrid::ShownViews() const {
 int unlimitedGrid::PoolLines() const { return Truncate(std::ceil(ui::kScreen.height / Pitch())) + 2; }
 
 int unlimitedGrid::FirstLineAt(float top) const {
-    return std::clamp(Truncate(top / Pitch()) - 1, 0, std::max(Lines() - PoolLines(), 0));
+    // The line under the top, found by halving for views of different heights.
+    const int under = Grows() ? static_cast<int>(std::ranges::upper_bound(lineTops_, top) - lineTops_.begin()) - 1
+                              : Truncate(top / Pitch());
+    return std::clamp(under - 1, 0, std::max(Lines() - PoolLines(), 0));
 }
 
 }  // namespace kw::core

@@ -2,6 +2,7 @@
 
 #include "core/records/wujiang.h"
 #include "core/shell/game.h"
+#include "core/shell/popup_guard.h"
 #include "core/shell/screens.h"
 #include "generals/details/general_sheet.h"
 #include "generals/souls/jianghun_equip_pref.h"
@@ -21,6 +22,8 @@ WujiangInfoManager::WujiangInfoManager(core::Game& game)
     for (int slot = 0; slot < core::Wujiang::kSoulSlots; ++slot) {
         jheplist.push_back(&grid.Add<SoulSlot>(slot + 1, game));
     }
+    // Like the name card that opens it, it holds the buttons beneath.
+    game.guard.Watch(page_);
 }
 
 void WujiangInfoManager::Init(const core::Wujiang& general) {

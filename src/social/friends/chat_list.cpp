@@ -10,16 +10,15 @@
 namespace kw::social {
 namespace {
 
-// Every row is as high as three lines, which hold any player's message. An announcement may need smaller type.
-constexpr int kMostInUsualType = 54, kMostInSmallType = 64;
 constexpr float kLinePitch = 16;
+constexpr float kUnmeasured = -1;
 
 }  // namespace
 
 FriendChatMsg::FriendChatMsg(core::Game& game)
     : PlayerRow("FriendChatMsg", game),
       time(heading_.Add<ui::Label>("time", ui::kSmall).Muted()),
-      content(lines_.Add<ui::Label>("msgcontent").LinePitch(kLinePitch)),
+      content(lines_.Add<ui::Label>("msgcontent", ui::kCaption).LinePitch(kLinePitch)),
       share_(lines_.Add<ui::Button>("GuankanZb", "观看战报", [this] { GuankanZb(); })) {
     fname.SetFont(ui::kCaption);
     lines_.Gap(2);
@@ -40,13 +39,7 @@ void FriendChatMsg::UpdateShow(std::shared_ptr<core::Message> m) {
     ShowContent();
 }
 
-void FriendChatMsg::ShowContent() {
-    content.SetText(ReplaceAll(msg->content, "\n", " "));
-    const std::string plain = content.PlainText();
-    const int length = Utf16Length(plain);
-    content.SetFont(length > kMostInUsualType ? ui::kSmall : ui::kCaption);
-    if (length > kMostInSmallType) content.SetText(fmt::format("{}…", Utf16Prefix(plain, kMostInSmallType)));
-}
+void FriendChatMsg::ShowContent() { content.SetText(ReplaceAll(msg->content, "\n", " ")); }
 
 void FriendChatMsg::GuankanZb() {
     if (msg->toUserId == kSharedReport) {
@@ -60,12 +53,29 @@ ChatList::ChatList(std::string name, core::Game& game)
     : Widget(std::move(name), 1, float{FriendChatMsg::kHeight}, game), state_(game.state) {
     LineGap(ui::theme::kTight).WhenEmpty("暂无消息");
     renderItem = [this](ui::Node& row, int index) { static_cast<FriendChatMsg&>(row).UpdateShow(filter_.At(index)); };
+    itemHeight = [this](int index, float width) { return RowHeight(index, width); };
 }
 
 void ChatList::JiazaiMsgStart(std::string_view tp, std::string_view idt) {
-    filter_.Update(state_.userfriends->messages, tp, idt);
-    initData(filter_.Count());
+    const bool kept = filter_.Update(state_.userfriends->messages, tp, idt);
+    if (!kept) heights_.clear();
+    initData(filter_.Count(), kept ? DataCount() : 0);
     renderItemByIndex(filter_.Count());
+}
+
+float ChatList::RowHeight(int index, float width) {
+    if (width != heightsWidth_) {
+        heights_.clear();
+        heightsWidth_ = width;
+    }
+    if (index >= std::ssize(heights_)) heights_.resize(index + 1, kUnmeasured);
+    float& height = heights_[index];
+    if (height != kUnmeasured) return height;
+    // Three lines hold any message that a player may send; only a longer announcement needs measuring.
+    const auto message = filter_.At(index);
+    const bool fits = !message || Utf16Length(message->content) <= kLongestMessage;
+    height = fits ? FriendChatMsg::kHeight : MeasureItem(index, width);
+    return height;
 }
 
 ui::InputField& AddSendLine(ui::Row& line, std::string inputName, std::string buttonName, const ui::Action& send) {

@@ -7,6 +7,7 @@
 namespace kw::social {
 
 /// One message of a chat: who said what and when, or a button that replays the report that he shared.
+/// It is at least as high as three lines, which hold any player's message, and grows with a longer announcement.
 class FriendChatMsg : public PlayerRow {
 public:
     static constexpr float kHeight = 76;
@@ -35,8 +36,13 @@ public:
     void JiazaiMsgStart(std::string_view tp, std::string_view idt = {});
 
 private:
+    float RowHeight(int index, float width);
+
     const core::KWManager& state_;
     MessageFilter filter_;
+    /// The rows' heights by their place in the filter, at this width.
+    std::vector<float> heights_;
+    float heightsWidth_ = 0;
 };
 
 /// An input field beside its send button; the enter key sends too.

@@ -53,16 +53,20 @@ bool SendGap::IsTooSoon() const { return clock_.NowMillis() - lastMillis_ < mill
 
 void SendGap::Restart() { lastMillis_ = clock_.NowMillis(); }
 
-void MessageFilter::Update(const Records<core::Message>& stored, std::string_view tp, std::string_view idt) {
+bool MessageFilter::Update(const Records<core::Message>& stored, std::string_view tp, std::string_view idt) {
     // Messages are only appended or removed, and any removal moves the last one read from its place.
     const bool onlyGrew = ElementOr(stored, read_ - 1) == lastRead_;
-    if (!onlyGrew || tp != kind_ || idt != playerId_) {
+    const bool same = onlyGrew && tp == kind_ && idt == playerId_;
+    if (!same) {
         *this = {};
         kind_ = tp;
         playerId_ = idt;
     }
+    // The world's history comes first, so a message of it moves every live one.
+    const std::size_t history = history_.size();
     for (; read_ < std::ssize(stored); ++read_) Take(stored[read_]);
     lastRead_ = ElementOr(stored, read_ - 1);
+    return same && history_.size() == history;
 }
 
 void MessageFilter::Take(const std::shared_ptr<core::Message>& message) {

@@ -60,7 +60,8 @@ private:
 class MessageFilter {
 public:
     /// Takes the messages of kind `tp`; with an `idt`, only those sent by or to that player.
-    void Update(const Records<core::Message>& stored, std::string_view tp, std::string_view idt);
+    /// Gives whether the messages taken before kept their places.
+    bool Update(const Records<core::Message>& stored, std::string_view tp, std::string_view idt);
 
     int Count() const { return static_cast<int>(history_.size() + msglist.size()); }
     /// Null outside the list.

@@ -91,8 +91,10 @@ CommentBoard::CommentBoard(core::Game& game, ui::Node& layer, generals::MyWujian
         if (reply.actionstatus == kTooSoon) return game_.tips.Add("需要间隔1小时才能再次评论");
         ShowChange(reply, "评论成功");
     });
-    game.channel.OnReply({"mapliuyanagree", "wujiangliuyanagree"},
-                         [this](const core::Reply& reply) { ShowChange(reply, "点赞成功"); });
+    // Only a board that comes back says that the agreement was counted.
+    game.channel.OnReply({"mapliuyanagree", "wujiangliuyanagree"}, [this](const core::Reply& reply) {
+        if (!reply.pstr.empty()) ShowChange(reply, "点赞成功");
+    });
 }
 
 void CommentBoard::GetMapliuyan() {

@@ -1,6 +1,7 @@
 #include "social/friends/friends.h"
 
 #include "core/shell/game.h"
+#include "core/shell/popup_guard.h"
 #include "core/shell/screens.h"
 #include "generals/generals.h"
 #include "generals/roster/roster.h"
@@ -32,7 +33,10 @@ Friends::Friends(core::Game& game, generals::Generals& generals, maps::Maps& map
       playerCard(std::make_unique<PlayerCard>(game, layer, *screen, *composer, *nameCard)),
       ranking(std::make_unique<GeneralRanking>(game, layer, *generals.screen)),
       comments(std::make_unique<CommentBoard>(game, layer, *generals.screen, *maps.exploration, *ranking)),
-      links(std::make_unique<OutsideLinks>(game, layer)) {}
+      links(std::make_unique<OutsideLinks>(game, layer)) {
+    // Until the player's state has come, nothing of the game may act.
+    game.guard.Watch(game.screens.zhedangInter);
+}
 
 Friends::~Friends() = default;
 

@@ -137,7 +137,9 @@ void GeneralChoice::OnCoopBattleOver(const core::Reply& reply) {
         case kOthersFighting:
             game_.channel.ReleaseGate();
             game_.channel.SetAction2000("xielizhandouover");
-            return xieliwaitinter.Show();
+            xieliwaitinter.Show();
+            // The question is asked again, and its answer must find the gate still closed.
+            return game_.channel.EndDispatch();
         case kChooseJoint:
         case kChooseDuel:
             game_.state.currenTeam = std::make_shared<core::Team>(reply.pstr, true, game_.state);

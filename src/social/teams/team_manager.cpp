@@ -14,6 +14,7 @@
 #include "core/widgets/resource_bar.h"
 #include "social/arena/match_button.h"
 #include "social/teams/team_rules.h"
+#include "ui/art/pictures.h"
 #include "ui/widgets.h"
 
 namespace kw::social {
@@ -31,7 +32,8 @@ void AddGrain(ui::Page& page, const core::KWManager& state) {
 }  // namespace
 
 TeamManager::TeamManager(core::Game& game)
-    : team(game.screens.kwgame.Add<ui::Panel>("team").RaisedWhenShown().Hidden()),
+    : team(
+          game.screens.kwgame.Add<ui::Panel>("team").Skin(ui::picture::Background("night")).RaisedWhenShown().Hidden()),
       game_(game),
       main(team.Add<ui::Page>("main", "组队副本", "TeamBackMain", [this] { TeamBackMain(); })),
       picker_(game, main),
@@ -110,7 +112,7 @@ ui::Page& TeamManager::AddPage(std::string name, std::string_view title, std::st
     return page;
 }
 
-void TeamManager::ShowPage(ui::Page& page) {
+void TeamManager::ShowPage(ui::Node& page) {
     for (const auto& other : team.Children()) {
         if (other.get() != &page) other->Hide();
     }
@@ -157,7 +159,8 @@ void TeamManager::OnQueue(const core::Reply& reply) {
 
 void TeamManager::OpenTeamBuildInTer() {
     buildteammap.SetText(picker_.Chosen());
-    buildteamInter.Show();
+    // It takes the main page's place, over the screen's own scenery.
+    ShowPage(buildteamInter);
 }
 
 void TeamManager::TeamBuild() {

@@ -27,7 +27,7 @@ public:
     /// A further page of the screen, with a button for the team's chat. Its back button is guarded.
     ui::Page& AddPage(std::string name, std::string_view title, std::string backName, ui::Action onBack);
     /// Each hides the screen's other pages.
-    void ShowPage(ui::Page& page);
+    void ShowPage(ui::Node& page);
     void ShowMain();
 
     /// The player was matched into a team or has built one; it is the store's current team.

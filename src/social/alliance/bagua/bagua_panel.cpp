@@ -51,7 +51,8 @@ BaguaPanel::BaguaPanel(core::Game& game, LianmengManager& manager)
                                  .grid = "baguagongxiangrid",
                                  .rowClass = "BaguagongxianPref",
                                  .fill = FillContributionRow}),
-      treasure_(game, baguazhen, kBaguaTreasure) {
+      treasure_(game, baguazhen, kBaguaTreasure),
+      popups_({&stage_.baguaguanqiadesc, &baguasystem, &contributions_.panel, &treasure_.panel}) {
     AddTools();
     manager.PollWhileShown(baguazhen, "updatebaguazhen");
     OnReplyText(game, "baguazhen", ReplyWhen::SuccessfulWithText,
@@ -68,9 +69,9 @@ void BaguaPanel::AddTools() {
     baguasystem.Footer().Add<ui::Button>("OnClickchongzhimeiri", "每日重置", Sends(game_, "chongzhibaguameiri"));
 
     ui::Row& bar = AddToolBar(baguazhen.Top());
-    AddTool(bar, "OnClickOpenBaguaGongxian", "榜", "贡献", Guarded(Sends(game_, "openbaguagongxian")));
-    AddTool(bar, "OnClickBaguajiangli", "icon/chest", "宝藏", Guarded([this] { treasure_.Ask(); }));
-    AddTool(bar, "OpenBaguaSystem", "?", "说明", Guarded([this] { baguasystem.Open(kRules); }));
+    AddTool(bar, "OnClickOpenBaguaGongxian", "榜", "贡献", popups_.Guarded(Sends(game_, "openbaguagongxian")));
+    AddTool(bar, "OnClickBaguajiangli", "icon/chest", "宝藏", popups_.Guarded([this] { treasure_.Ask(); }));
+    AddTool(bar, "OpenBaguaSystem", "?", "说明", popups_.Guarded([this] { baguasystem.Open(kRules); }));
 }
 
 void BaguaPanel::InitBaguazhen(std::string_view text) {
@@ -100,24 +101,13 @@ bool BaguaPanel::UpdateBaguazhenInfo(std::string_view text) {
 }
 
 void BaguaPanel::OnClickStage(std::shared_ptr<const BaguaNode> stage) {
-    if (HasOpenPopup() || game_.guard.IsFriendInterActive()) return;
+    if (popups_.AnyOpen() || game_.guard.IsFriendInterActive()) return;
     if (!stage->IsOpen()) return game_.tips.Add("占领相邻关卡才会开启");
     stage_.OpenGuanqiaDesc(std::move(stage));
 }
 
 void BaguaPanel::BaguaBackLianmeng() {
-    if (!HasOpenPopup()) manager_.Leave(baguazhen);
-}
-
-bool BaguaPanel::HasOpenPopup() const {
-    const ui::Node* const popups[] = {&stage_.baguaguanqiadesc, &baguasystem, &contributions_.panel, &treasure_.panel};
-    return std::ranges::any_of(popups, &ui::Node::IsSwitchedOn);
-}
-
-ui::Action BaguaPanel::Guarded(ui::Action action) const {
-    return [this, action = std::move(action)] {
-        if (!HasOpenPopup()) action();
-    };
+    if (!popups_.AnyOpen()) manager_.Leave(baguazhen);
 }
 
 }  // namespace kw::social

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "social/alliance/activities/contribution_list.h"
+#include "social/alliance/activities/page_popups.h"
 #include "social/alliance/activities/treasure_browser.h"
 #include "social/alliance/bagua/bagua_stage_panel.h"
 
@@ -21,8 +22,6 @@ private:
     bool UpdateBaguazhenInfo(std::string_view text);
     void OnClickStage(std::shared_ptr<const BaguaNode> stage);
     void BaguaBackLianmeng();
-    bool HasOpenPopup() const;
-    ui::Action Guarded(ui::Action action) const;
 
     core::Game& game_;
     LianmengManager& manager_;
@@ -34,6 +33,7 @@ private:
     BaguaStagePanel stage_;
     ContributionList contributions_;
     TreasureBrowser treasure_;
+    PagePopups popups_;
 };
 
 }  // namespace kw::social

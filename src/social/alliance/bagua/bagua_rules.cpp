@@ -7,7 +7,7 @@
 namespace kw::social {
 namespace {
 
-using Prizes = std::array<BaguaPrize, kBaguaDifficulties.size()>;
+using Prizes = BaguaPrizeTable;
 
 constexpr std::pair<int, int> kLeaderCorners[] = {{2, 12}, {12, 2}, {0, 10}, {10, 0}};
 
@@ -61,10 +61,10 @@ const BaguaRating& BaguaRating::Of(int minutesLeft) {
     return *std::rbegin(kRatings);
 }
 
-Prizes BaguaPrizes(std::string_view nodetype) {
-    if (IsOneOf(nodetype, "首领", "合战")) return kLeaderPrizes;
-    if (nodetype == "大首领") return kGreatLeaderPrizes;
-    return nodetype == "单挑" ? kDuelPrizes : Prizes{};
+const Prizes* BaguaPrizes(std::string_view nodetype) {
+    if (IsOneOf(nodetype, "首领", "合战")) return &kLeaderPrizes;
+    if (nodetype == "大首领") return &kGreatLeaderPrizes;
+    return nodetype == "单挑" ? &kDuelPrizes : nullptr;
 }
 
 }  // namespace kw::social

@@ -49,7 +49,9 @@ struct BaguaPrize {
     std::string_view soul, jade;
 };
 
-/// The prizes of a type of stage, by difficulty; all empty for an unknown type.
-std::array<BaguaPrize, kBaguaDifficulties.size()> BaguaPrizes(std::string_view nodetype);
+using BaguaPrizeTable = std::array<BaguaPrize, kBaguaDifficulties.size()>;
+
+/// The prizes of a type of stage, by difficulty; null for an unknown type.
+const BaguaPrizeTable* BaguaPrizes(std::string_view nodetype);
 
 }  // namespace kw::social

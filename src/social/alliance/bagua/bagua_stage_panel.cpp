@@ -31,8 +31,13 @@ public:
 
 namespace {
 
-/// What the names of each difficulty's two labels start with.
-constexpr std::array kPrizeLabels{"chujijiangli", "zhongjijiangli", "gaojijiangli", "zhuanjiajiangli", "dashi"};
+/// Each difficulty's soul label and jade label.
+constexpr std::array<std::array<const char*, 2>, kBaguaDifficulties.size()> kPrizeLabels{
+    {{"chujijiangli1", "chujijiangli2"},
+     {"zhongjijiangli1", "zhongjijiangli2"},
+     {"gaojijiangli1", "gaojijiangli2"},
+     {"zhuanjiajiangli1", "zhuanjiajiangli2"},
+     {"dashi1", "dashi2"}}};
 
 ui::Row& AddCaptionedRow(ui::Popup& popup, std::string_view caption) {
     ui::Row& row = popup.Body().Add<ui::Row>().Gap(ui::theme::kWide);
@@ -73,6 +78,7 @@ BaguaStagePanel::BaguaStagePanel(core::Game& game, ui::Node& page)
       zhandoujilugrid(zhandoujilu.Body().Add<ui::List<Baguazhandoujilupref>>("zhandoujilugrid")) {
     baguaguanqiadesc.Title().Rename("guanqiatype");
     points_.Caption().Rename("guanqiapoint");
+    AddPrizeRows();
     guanqianandu.Rename("guanqianandu");
     ui::Row& footer = baguaguanqiadesc.Footer().Gap(ui::theme::kGap).Padding(0);
     footer.Add<ui::Button>("OnClickOpenzhandoujilu", "记录",
@@ -113,16 +119,25 @@ void BaguaStagePanel::SetDifficulty(std::size_t index) {
     guanqianandu.SetText(kBaguaDifficulties[difficulty_]);
 }
 
-void BaguaStagePanel::OpenJiangliInfo() {
-    baguajiangliinfo.Body().DestroyChildren();
-    for (std::size_t level = 0; const BaguaPrize& prize : BaguaPrizes(currentbn->nodetype)) {
+void BaguaStagePanel::AddPrizeRows() {
+    for (std::size_t level = 0; level < kBaguaDifficulties.size(); ++level) {
         ui::ListRow& row = baguajiangliinfo.Body().Add<ui::ListRow>("prize");
         row.MinHeight(58).Gap(ui::theme::kWide).Add<ui::Sprite>("chest", "icon/chest").Size(32);
         row.Add<ui::Label>("caption", kBaguaDifficulties[level], ui::kStrong).Accent();
         ui::Column& lines = row.Add<ui::Column>().Grow().Gap(0);
-        lines.Add<ui::Label>(fmt::format("{}1", kPrizeLabels[level]), prize.soul, ui::kCaption).RightAligned();
-        lines.Add<ui::Label>(fmt::format("{}2", kPrizeLabels[level]), prize.jade, ui::kCaption).RightAligned();
-        ++level;
+        for (const char* name : kPrizeLabels[level]) {
+            prizeLabels_.push_back(&lines.Add<ui::Label>(name, ui::kCaption).RightAligned());
+        }
+    }
+}
+
+void BaguaStagePanel::OpenJiangliInfo() {
+    // A type that has no table leaves what the labels said before.
+    if (const BaguaPrizeTable* prizes = BaguaPrizes(currentbn->nodetype)) {
+        for (std::size_t level = 0; level < prizes->size(); ++level) {
+            prizeLabels_[2 * level]->SetText((*prizes)[level].soul);
+            prizeLabels_[2 * level + 1]->SetText((*prizes)[level].jade);
+        }
     }
     baguajiangliinfo.Show();
 }

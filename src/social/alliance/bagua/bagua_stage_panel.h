@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <string_view>
+#include <vector>
 
 #include "ui/fwd.h"
 
@@ -29,6 +30,7 @@ public:
 private:
     void UpdateGuanqiaDesc();
     void SetDifficulty(std::size_t index);
+    void AddPrizeRows();
     void OpenJiangliInfo();
     void OpenZhandoujilu(std::string_view text);
     void BaguaJingong();
@@ -45,6 +47,8 @@ private:
     ui::ProgressBar& points_;
     ui::Label& guanqianandu;
     ui::Popup& baguajiangliinfo;
+    /// The soul line, then the jade line, of each difficulty.
+    std::vector<ui::Label*> prizeLabels_;
     ui::Popup& zhandoujilu;
     ui::List<Baguazhandoujilupref>& zhandoujilugrid;
 };

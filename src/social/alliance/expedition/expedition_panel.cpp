@@ -42,7 +42,10 @@ ExpeditionPanel::ExpeditionPanel(core::Game& game, LianmengManager& manager)
                                  .rowClass = "YuanzhengGongxianPref",
                                  .fill = FillContributionRow}),
       treasure_(game, yuanzheng, kExpeditionTreasure),
-      shop_(game, yuanzheng, yuanzhengmap) {
+      shop_(game, yuanzheng, yuanzhengmap),
+      popups_(
+          {&stage_.yuanzhengguanqiadesc, &treasure_.panel, &yuanzhenghelp, &contributions_.panel, &shop_.yuanzhengshop},
+          [&game] { return game.guard.IsFriendInterActive(); }) {
     AddTools();
     manager.PollWhileShown(yuanzheng, "updateyuanzheng");
     OnReplyText(game, "yuanzheng", ReplyWhen::SuccessfulWithText,
@@ -55,14 +58,15 @@ ExpeditionPanel::ExpeditionPanel(core::Game& game, LianmengManager& manager)
 
 void ExpeditionPanel::AddTools() {
     yuanzheng.BackButton().OnTap([this] { YuanzhengBackLianmeng(); });
-    yuanzheng.Corner().Add<ui::RoundButton>("OpenYuanzhengHelp", "?", Guarded([this] { yuanzhenghelp.Open(kRules); }));
+    yuanzheng.Corner().Add<ui::RoundButton>("OpenYuanzhengHelp", "?",
+                                            popups_.Guarded([this] { yuanzhenghelp.Open(kRules); }));
     yuanzhenghelp.Footer().Add<ui::Button>("InitYuanzhengwj", "重置远征武将", Sends(game_, "qiangzhiinityuanzheng"));
 
     ui::Row& bar = AddToolBar(yuanzhengmap);
     AddTool(bar, "Yuanzhengzhengbing", "征", "征兵", Sends(game_, "yuanzhengzhengbing"));
-    AddTool(bar, "OpenYuanzhengShopsend", "商", "商店", Guarded(Sends(game_, "openyuanzhengshop")));
-    AddTool(bar, "OnClickOpenYuanzhengGongxian", "榜", "贡献", Guarded(Sends(game_, "openyuanzhenggongxian")));
-    AddTool(bar, "OnClickYuanzhengjiangli", "icon/chest", "宝藏", Guarded([this] { treasure_.Ask(); }));
+    AddTool(bar, "OpenYuanzhengShopsend", "商", "商店", popups_.Guarded(Sends(game_, "openyuanzhengshop")));
+    AddTool(bar, "OnClickOpenYuanzhengGongxian", "榜", "贡献", popups_.Guarded(Sends(game_, "openyuanzhenggongxian")));
+    AddTool(bar, "OnClickYuanzhengjiangli", "icon/chest", "宝藏", popups_.Guarded([this] { treasure_.Ask(); }));
 }
 
 void ExpeditionPanel::InitYuanzheng(std::string_view text) {
@@ -96,18 +100,6 @@ void ExpeditionPanel::OnClickStage(std::shared_ptr<const YuanzhengNode> stage) {
 
 void ExpeditionPanel::YuanzhengBackLianmeng() {
     if (!IsYuanzhengmapInterActive()) manager_.Leave(yuanzheng);
-}
-
-bool ExpeditionPanel::IsYuanzhengmapInterActive() const {
-    const ui::Node* const popups[] = {&stage_.yuanzhengguanqiadesc, &treasure_.panel, &yuanzhenghelp,
-                                      &contributions_.panel, &shop_.yuanzhengshop};
-    return std::ranges::any_of(popups, &ui::Node::IsSwitchedOn) || game_.guard.IsFriendInterActive();
-}
-
-ui::Action ExpeditionPanel::Guarded(ui::Action action) const {
-    return [this, action = std::move(action)] {
-        if (!IsYuanzhengmapInterActive()) action();
-    };
 }
 
 }  // namespace kw::social

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "social/alliance/activities/contribution_list.h"
+#include "social/alliance/activities/page_popups.h"
 #include "social/alliance/activities/treasure_browser.h"
 #include "social/alliance/expedition/expedition_stage_panel.h"
 #include "social/alliance/expedition/yuanzheng_manager.h"
@@ -22,8 +23,7 @@ private:
     bool UpdateYuanzhengMapInfo(std::string_view text);
     void OnClickStage(std::shared_ptr<const YuanzhengNode> stage);
     void YuanzhengBackLianmeng();
-    bool IsYuanzhengmapInterActive() const;
-    ui::Action Guarded(ui::Action action) const;
+    bool IsYuanzhengmapInterActive() const { return popups_.AnyOpen(); }
 
     core::Game& game_;
     LianmengManager& manager_;
@@ -37,6 +37,8 @@ private:
     ContributionList contributions_;
     TreasureBrowser treasure_;
     YuanzhengManager shop_;
+    /// With the social pop-ups, they make the expedition's guard.
+    PagePopups popups_;
 };
 
 }  // namespace kw::social

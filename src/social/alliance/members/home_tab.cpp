@@ -57,7 +57,9 @@ AllianceHomeTab::AllianceHomeTab(core::Game& game, LianmengManager& manager)
     buttons_.Add<ui::Button>("LianmengZhuzi", "注资", Sends(game, "lianmengzhuzi"));
     buttons_.Add<ui::Button>("Kaolaolianmeng", "犒劳", Sends(game, "kaolaolianmeng")).Main();
     quitsure.Asking("CloseQuitSure", "Quitlianmeng", Sends(game, "quitlianmeng"));
-    zhuchusureInter.Asking("CloseZhuchuInter", "SureZhuchuMember", game.guard.Guarded([this] { SureZhuchuMember(); }));
+    // The confirmation stays open while a guarding pop-up keeps it from acting.
+    zhuchusureInter.Footer().Add<ui::Button>("CloseZhuchuInter", "取消", [this] { zhuchusureInter.Hide(); });
+    zhuchusureInter.Footer().Add<ui::Button>("SureZhuchuMember", "确定", [this] { SureZhuchuMember(); }).Main();
     game.guard.Watch(requestinter);
     manager.opened.Connect([this] {
         requestinter.Hide();
@@ -100,7 +102,11 @@ void AllianceHomeTab::OnClickZhuchuSure(const core::LianmengMember& member) {
     zhuchusureInter.Open(fmt::format("确定要逐出{}吗？", member.name));
 }
 
-void AllianceHomeTab::SureZhuchuMember() { game_.channel.SetAction2000("zhuchulianmeng", willzhuchumemberid); }
+void AllianceHomeTab::SureZhuchuMember() {
+    if (game_.guard.IsFriendInterActive()) return;
+    game_.channel.SetAction2000("zhuchulianmeng", willzhuchumemberid);
+    zhuchusureInter.Hide();
+}
 
 void AllianceHomeTab::OpenQuitSure() {
     const std::string& deed = quit_.Caption().Text();
