@@ -9,6 +9,7 @@ namespace kw::core {
 struct Notices {
     std::function<void(std::string_view)> centreTip, modalTip;
     std::function<void()> loginLost;
+    std::function<void(std::string_view)> floatingTip;
 
     void CommandFailed() const { centreTip("网络异常，请重试"); }
 };

@@ -58,7 +58,8 @@ struct Core::Parts {
     Notices PlayerNotices() {
         return {.centreTip = [this](std::string_view text) { tips.Add(text); },
                 .modalTip = [this](std::string_view text) { tips.SetTip(text); },
-                .loginLost = [this] { session.Diaoxian(); }};
+                .loginLost = [this] { session.Diaoxian(); },
+                .floatingTip = [this](std::string_view text) { tips.AddFloating(text); }};
     }
 
     TutorialPort tutorial;
