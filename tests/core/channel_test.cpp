@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "base/lookup.h"
 #include "base/text.h"
 #include "core/channel/kw_game_manager.h"
 #include "core/shell/session.h"
@@ -153,32 +154,36 @@ TEST_F(Channel, KeepsGiftCodesOutOfTheLog) {
 }
 
 TEST(Capacity, WarnsOfBagsThatAreNearlyFull) {
-    struct Case {
-        const char* word;
-        int souls, generals, mapItems;
-        std::vector<std::string> tips;
-        std::string modal;
-    };
     const std::string souls = "建议清理将魂背包，超过2000个将魂将无法再获得将魂！";
     const std::string generals = "建议清理武将，超过400个武将将无法再获得武将！";
     const std::string items = "建议清理地图道具，超过80个无法获得地图道具";
-    Client client = Enter();
-    core::KWManager& state = client.Game().state;
-
+    struct Case {
+        const char* word;
+        int souls, generals, mapItems;
+        std::vector<std::string> centre, floating;
+        std::string modal;
+    };
     for (const Case& bag :
-         {Case{"probe", 1899, 379, 78, {}, ""}, Case{"probe", 1900, 380, 79, {souls, generals, items}, ""},
-          Case{"probe", 2000, 1, 1, {souls}, "已经无法获得将魂，请清理背包!"},
-          Case{"probe", 1, 400, 1, {generals}, "已经无法获得武将，请清理!"},
-          Case{"probing", 2000, 400, 80, {items}, "已经无法获得地图道具"}}) {
+         {Case{"probe", 1899, 379, 78, {}, {}, ""}, Case{"probe", 1900, 380, 78, {}, {souls, generals}, ""},
+          Case{"probe", 1, 1, 79, {items}, {}, ""},
+          Case{"probe", 2000, 1, 1, {}, {souls}, "已经无法获得将魂，请清理背包!"},
+          Case{"probe", 1, 400, 1, {}, {generals}, "已经无法获得武将，请清理!"},
+          Case{"probing", 2000, 400, 80, {items}, {}, "已经无法获得地图道具"}}) {
+        Client client = Enter();
+        core::KWManager& state = client.Game().state;
         state.jianghuns.resize(bag.souls, state.jianghuns.front());
         state.wujiangs.resize(bag.generals, state.wujiangs.front());
         client.Server().Once(bag.word, Reply().Block("userdaoju", MapItems(bag.mapItems)));
-        const auto earlier = std::ssize(client.QueuedTips());
         client.Send(bag.word);
 
-        const std::vector<std::string> tips = client.QueuedTips();
-        EXPECT_EQ(std::vector(tips.begin() + earlier, tips.end()), bag.tips);
+        // The floating tips rise one a frame; the centre ones wait their turn.
+        std::vector<std::string> centre = client.QueuedTips();
+        std::erase_if(centre, [&](const std::string& tip) { return IsOneOf(tip, souls, generals); });
+        EXPECT_EQ(centre, bag.centre) << bag.souls;
         EXPECT_EQ(client.IsShown("tipInter") ? client.Text("tip") : "", bag.modal);
+        client.Wait(0.2);
+        EXPECT_EQ(client.IsShown("centershow2"), !bag.centre.empty()) << bag.souls;
+        for (const std::string& tip : {souls, generals}) EXPECT_EQ(client.Shows(tip), IsIn(tip, bag.floating)) << tip;
     }
 }
 

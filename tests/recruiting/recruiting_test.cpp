@@ -102,6 +102,20 @@ TEST(Recruiting, WishesCyclePastEachOther) {
     EXPECT_FALSE(client.IsShown("ChangeXuyuan2"));
 }
 
+TEST(Recruiting, AWishChangeShowsOnlyWhatTheServerAnswers) {
+    auto client = AtPools();
+    for (const char* tap : {"OpenMenu", "OnClickXuyuanzhaomu"}) client.Tap(tap);
+    client.Server().Once("changexuyuan", sandbox::Reply());
+    client.Tap("ChangeXuyuan2");
+    EXPECT_EQ(client.Text("xuyuan2"), "赵云");
+    EXPECT_TRUE(client.IsShown("ChangeXuyuan2"));
+
+    client.Server().Once("changexuyuan", sandbox::Reply().Pstr("诸葛亮_孙策"));
+    client.Tap("ChangeXuyuan2");
+    EXPECT_THAT(client.Sent(), ElementsAre("getxuyuanzhaomu,", "changexuyuan,2,庞统", "changexuyuan,2,庞统"));
+    EXPECT_EQ(client.Text("xuyuan2"), "孙策");
+}
+
 TEST(Recruiting, CardsReadTheirFragmentsAndRewards) {
     core::EffectCatalogue effects;
     effects.UpdateJHTXInfo("1_会心_暴击");

@@ -3,6 +3,7 @@
 #include "core/shell/screens.h"
 #include "core/state/kw_manager.h"
 #include "generals/list/general_list.h"
+#include "generals/roster/my_wujiangs_manager.h"
 #include "support/roster_steps.h"
 #include "ui/widgets.h"
 
@@ -62,6 +63,22 @@ TEST(Roster, TheSteppingButtonBringsEachLineToTheTop) {
     }
 }
 
+TEST(Roster, AChipKeepsTheListWhereItWasScrolled) {
+    auto client = Enter(Player::Largest());
+    client.Send("getmywujiangs");
+    client.Tap("tipInter");
+    const auto& list = RosterOf(client).page.mywujiangsGrid;
+    const float top = list.CardAt(0)->Bounds().y;
+    for (int line = 0; line < 3; ++line) client.Tap("MyGridMove");
+    for (const char* chip : {"UpdateSR", "UpdateJian"}) {
+        client.Tap(chip);
+        ASSERT_GT(list.Listed().size(), 20u) << chip;
+        generals::MyWujiangPref* card = list.CardAt(8);
+        ASSERT_NE(card, nullptr) << chip;
+        EXPECT_FLOAT_EQ(card->Bounds().y, top) << chip;
+    }
+}
+
 TEST(Roster, AFavouriteMovesUpAndLeavingForgetsTheSelection) {
     auto client = EnterAt("于禁");
     const auto place = [&] {
@@ -102,6 +119,19 @@ TEST(Roster, AGeneralWhoIsGoneClosesHisPageAndNothingIsSentForHim) {
     EXPECT_EQ(client.Text("wujiangnum"), "0/400");
 }
 
+TEST(Roster, LookingTheSelectedGeneralUpChangesNoPage) {
+    auto client = EnterAt("马超");
+    generals::MyWujiangsManager& screen = *client.Features().generals.screen;
+    client.Tap("OnClickXiangxi");
+    const auto before = screen.selectedWJ;
+    EXPECT_EQ(screen.LookUpSelectedGeneral(), before);
+
+    client.Game().state.WujiangRemove(before->id);
+    EXPECT_EQ(screen.LookUpSelectedGeneral(), nullptr);
+    EXPECT_EQ(screen.selectedWJ, before);
+    EXPECT_TRUE(client.IsShown("xiangxi"));
+}
+
 TEST(Roster, CardsShowTheirScreensMarksAndLoseThemWhenReused) {
     auto client = Enter();
     const auto general = client.Game().state.GetWujiangByName("赵云");
@@ -117,6 +147,28 @@ TEST(Roster, CardsShowTheirScreensMarksAndLoseThemWhenReused) {
     card.UpdateShow(general);
     EXPECT_FALSE(client.IsShown("yuanzhenghpbar"));
     EXPECT_FALSE(client.IsShown("zhujiangjil"));
+}
+
+TEST(Roster, ACardIsTintedByProfessionAndDarkWithoutTroops) {
+    auto client = Enter();
+    std::string troops = "1:0:40:100";
+    auto& card = client.Game().screens.popups.Add<generals::MyWujiangPref>(
+        generals::CardActions{.mark = [&](generals::MyWujiangPref& shown) { shown.ShowTroops(troops); }});
+    auto general = std::make_shared<core::Wujiang>(*client.Game().state.GetWujiangByName("赵云"));
+    for (const auto& [profession, tint] : {std::pair{"剑", Colour{1, 0, 0}},
+                                           {"枪", Colour{1, 0.92156863f, 0.015686275f}},
+                                           {"骑", Colour{0.01f, 0, 1}},
+                                           {"弓", Colour{0.5f, 0.5f, 0.5f}},
+                                           {"策", Colour{1, 0, 1}},
+                                           {"技", Colour{1, 0, 1}}}) {
+        general->pro = profession;
+        card.UpdateShow(general);
+        EXPECT_EQ(card.beijingcolor.Tint(), tint.WithAlpha(0.25f)) << profession;
+    }
+    EXPECT_EQ(card.wjicon.Tint(), (Colour{0.01f, 0.01f, 0.01f}));
+    troops = "1:1:0:100";
+    card.UpdateShow(general);
+    EXPECT_EQ(card.wjicon.Tint(), ui::theme::kWhite);
 }
 
 TEST(Fragments, RecruitOnlyThoseWhoAreNotYetOwned) {

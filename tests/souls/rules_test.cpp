@@ -120,6 +120,23 @@ TEST(RefineRules, PriceAndDescribeAJadeByItsMode) {
     }
 }
 
+TEST(GradeWords, EachKindOfItemWearsTheColoursOfItsOwnRanksOnly) {
+    for (const auto& [word, soulGrade, soulRank, equipGrade, jadeGrade] : {std::tuple{"兵", "N", 0, "", "N"},
+                                                                           {"校", "G", 1, "", "N"},
+                                                                           {"将", "R", 2, "R", "R"},
+                                                                           {"王", "SSR", 4, "SSR", "SSR"},
+                                                                           {"帝", "", 0, "", "SP"},
+                                                                           {"皇", "", 0, "", "N"}}) {
+        Jianghun soul;
+        soul.xiyoudu = word;
+        EXPECT_EQ(soul.ColourGrade(), soulGrade) << word;
+        EXPECT_EQ(soul.GetXiyouduNum(), soulRank) << word;
+        core::Equip item(fmt::format("1,,剑,武器,0,{},,剑,_", word));
+        EXPECT_EQ(EquipGrade(item), equipGrade) << word;
+        EXPECT_EQ(Jade(core::MapDaoju(fmt::format("玉*魂*攻击*{}", word), 1)).Colour(), jadeGrade) << word;
+    }
+}
+
 TEST(PresetRules, RefuseANameForItsFirstFault) {
     EXPECT_EQ(PresetNameProblem("一二三四五六七八九十"), std::nullopt);
     EXPECT_EQ(PresetNameProblem("一二三四五 六七八九十"), "不能超过10个字");

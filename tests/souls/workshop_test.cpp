@@ -78,8 +78,10 @@ TEST(SoulEffects, ItemsAreUpgradedToTheirLastLevelAndRecycled) {
     for (const char* target : {"daojubtn", "text:特效", "text:会心", "daojuduanhunbtn"}) client.Tap(target);
     EXPECT_EQ(client.Text("desc2"), "暴击时伤害额外提升10%");
     EXPECT_EQ(client.Text("needgold"), "1284500/100000");
+    EXPECT_EQ(client.Text("stars1") + client.Text("stars2"), "☆★");
     client.Tap("duanhunbtn");
     EXPECT_TRUE(client.IsShown("xiaoguomax") && !client.IsShown("duanhunbtn"));
+    EXPECT_EQ(client.Text("stars1"), "☆");
     EXPECT_EQ(client.Text("huishoudesc"), "回收可获得200魂点");
     client.Tap("OpenHSSure");
     client.Tap("Huishou");
@@ -144,6 +146,7 @@ TEST(Refining, GrowthIsPreviewedThenKept) {
     client.Tap("JinglianPref");
     client.Tap("OnClickJinglian");
     EXPECT_THAT(client.Texts("jlnewprons"), ElementsAre("+25", "+10", "+5", ""));
+    EXPECT_EQ(client.Text("jinglianneedGold"), "80000");
     EXPECT_THAT(client.Texts("yuname"), ElementsAre("魂*防御", "白虎*攻击"));
     client.Tap("jingliansurebtn");
     EXPECT_FALSE(client.IsShown("jinglianInter"));

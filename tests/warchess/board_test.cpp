@@ -152,7 +152,7 @@ TEST(WarChessTurn, TheChosenArmysGeneralsWearTheColoursOfTheirProfession) {
     for (const auto& [x, y, grade] : {std::tuple{2, 2, "SSR"}, {4, 2, "SILVER"}, {2, 6, "R"}}) {
         TapCell(client, x, y);
         const auto& name = dynamic_cast<const ui::Label&>(client.Find("carmyzhenrongs"));
-        EXPECT_EQ(name.GetColour(), core::RarityColours(grade)->top) << x << "," << y;
+        EXPECT_EQ(name.GetColour(), core::RarityColours(grade)->main) << x << "," << y;
     }
 }
 

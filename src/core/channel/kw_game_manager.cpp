@@ -15,20 +15,25 @@ namespace {
 constexpr int kNoTurn = 0;
 
 /// A bag's two warnings, each given from its count on.
+using Notice = std::function<void(std::string_view)> Notices::*;
+
 struct Capacity {
     int nearlyFull, full;
     std::string_view nearlyFullTip, fullTip;
+    Notice nearlyFullNotice;
 
     void Warn(std::ptrdiff_t held, const Notices& notices) const {
-        if (held >= nearlyFull) notices.centreTip(nearlyFullTip);
+        if (held >= nearlyFull) (notices.*nearlyFullNotice)(nearlyFullTip);
         if (held >= full) notices.modalTip(fullTip);
     }
 };
 
 constexpr Capacity kSouls{1900, 2000, "建议清理将魂背包，超过2000个将魂将无法再获得将魂！",
-                          "已经无法获得将魂，请清理背包!"};
-constexpr Capacity kGenerals{380, 400, "建议清理武将，超过400个武将将无法再获得武将！", "已经无法获得武将，请清理!"};
-constexpr Capacity kMapItems{79, 80, "建议清理地图道具，超过80个无法获得地图道具", "已经无法获得地图道具"};
+                          "已经无法获得将魂，请清理背包!", &Notices::floatingTip};
+constexpr Capacity kGenerals{380, 400, "建议清理武将，超过400个武将将无法再获得武将！", "已经无法获得武将，请清理!",
+                             &Notices::floatingTip};
+constexpr Capacity kMapItems{79, 80, "建议清理地图道具，超过80个无法获得地图道具", "已经无法获得地图道具",
+                             &Notices::centreTip};
 
 }  // namespace
 

@@ -1,33 +1,27 @@
 #include "core/records/jianghun.h"
 
+#include <span>
 #include <tuple>
 
 #include "base/fields.h"
 #include "base/lookup.h"
 #include "base/text.h"
+#include "core/records/grade_words.h"
 #include "core/records/soul_tables.h"
 #include "core/records/wujiang.h"
 
 namespace kw::core {
 namespace {
 
-struct Rank {
-    std::string_view word;
-    int number = 0;
-    std::string_view colourGrade;
-};
-constexpr std::array kRanks{Rank{"兵", 0, "N"}, Rank{"校", 1, "G"}, Rank{"将", 2, "R"}, Rank{"侯", 3, "SR"},
-                            Rank{"王", 4, "SSR"}};
+/// Souls come in the ranks from "兵" to "王", numbered from 0.
+constexpr std::span<const GradeWord> kRanks(kGradeWords, 5);
 
 constexpr std::array<std::string_view, 6> kSlotWords{"一", "二", "三", "四", "五", "六"};
 
 /// The fifth sub-attribute is neither refined nor counted in totals.
 constexpr int kLastCounted = 4;
 
-Rank RankOf(std::string_view word) {
-    const Rank* rank = FindRow(kRanks, &Rank::word, word);
-    return rank ? *rank : Rank{};
-}
+const GradeWord* RankOf(std::string_view word) { return FindRow(kRanks, &GradeWord::word, word); }
 
 const SoulAttributeKind* FindKind(std::string_view name) {
     return FindRow(kSoulAttributeKinds, &SoulAttributeKind::name, name);
@@ -85,9 +79,15 @@ void Jianghun::Init() {
     std::tie(pro4, pro4n) = std::pair("兵力", 230);
 }
 
-int Jianghun::GetXiyouduNum() const { return RankOf(xiyoudu).number; }
+int Jianghun::GetXiyouduNum() const {
+    const GradeWord* rank = RankOf(xiyoudu);
+    return rank ? static_cast<int>(rank - kRanks.data()) : 0;
+}
 
-std::string_view Jianghun::ColourGrade() const { return RankOf(xiyoudu).colourGrade; }
+std::string_view Jianghun::ColourGrade() const {
+    const GradeWord* rank = RankOf(xiyoudu);
+    return rank ? rank->grade : "";
+}
 
 std::string Jianghun::GetPosStr() const { return std::string(ElementOr(kSlotWords, pos - 1, kSlotWords[0])); }
 

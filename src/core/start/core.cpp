@@ -57,6 +57,7 @@ struct Core::Parts {
 
     Notices PlayerNotices() {
         return {.centreTip = [this](std::string_view text) { tips.Add(text); },
+                .floatingTip = [this](std::string_view text) { tips.AddFloating(text); },
                 .modalTip = [this](std::string_view text) { tips.SetTip(text); },
                 .loginLost = [this] { session.Diaoxian(); }};
     }

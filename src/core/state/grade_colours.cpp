@@ -4,6 +4,7 @@
 #include <span>
 
 #include "base/lookup.h"
+#include "core/records/grade_words.h"
 
 namespace kw::core {
 namespace {
@@ -30,17 +31,11 @@ struct Look {
 
 constexpr auto kRarities = std::to_array<Look>({
     {"SSR", kGold},
-    {"王", kGold},
     {"SP", kRed},
-    {"帝", kRed},
     {"SR", kPurple},
-    {"侯", kPurple},
     {"R", kBlue},
-    {"将", kBlue},
     {"N", kGrey},
-    {"兵", kGrey},
     {"G", kGreen},
-    {"校", kGreen},
     {"W", kPlain},
     {"SILVER", kSilver},
     {"DIA", kDiamond},
@@ -65,7 +60,10 @@ std::optional<GradeColours> Find(std::span<const Look> looks, std::string_view c
 
 }  // namespace
 
-std::optional<GradeColours> RarityColours(std::string_view code) { return Find(kRarities, code); }
+std::optional<GradeColours> RarityColours(std::string_view code) {
+    const std::string_view word = GradeOfWord(code);
+    return Find(kRarities, word.empty() ? code : word);
+}
 
 std::optional<GradeColours> StatGradeColours(std::string_view grade) { return Find(kStatGrades, grade); }
 

@@ -14,11 +14,17 @@ struct ProfessionName {
 constexpr ProfessionName kProfessionNames[] = {
     {"剑", "SP"}, {"枪", "SSR"}, {"骑", "R"}, {"弓", "SILVER"}, {"策", "SR"}};
 
+void Paint(ui::Label& label, const std::optional<GradeColours>& colours) {
+    if (!colours) return;
+    label.SetColour(colours->main);
+    label.SetGradient(colours->top, colours->bottom);
+}
+
 }  // namespace
 
 void ChangeColor(ui::Label& label, std::string_view code, bool writeCode) {
     if (writeCode) label.SetText(code);
-    if (const auto colours = RarityColours(code)) label.SetGradient(colours->top, colours->bottom);
+    Paint(label, RarityColours(code));
 }
 
 void ChangeSpriteColor(ui::Node& sprite, std::string_view code) {
@@ -27,7 +33,7 @@ void ChangeSpriteColor(ui::Node& sprite, std::string_view code) {
 
 void ChangeSlevelColor(ui::Label& label, std::string_view grade) {
     label.SetText(grade);
-    if (const auto colours = StatGradeColours(grade)) label.SetGradient(colours->top, colours->bottom);
+    Paint(label, StatGradeColours(grade));
 }
 
 void ShowGraded(ui::Label& label, std::string_view text, std::string_view code) {

@@ -8,8 +8,8 @@
 
 namespace kw::core {
 
-/// Gives the label the gradient of a rarity or rank ("SSR", "王", "MY"…), and with `writeCode` the code as its text.
-/// Any other code leaves its colours alone.
+/// Gives the label the colour and the gradient of a rarity or rank ("SSR", "王", "MY"…), and with `writeCode` the code
+/// as its text. Any other code leaves its colours alone.
 void ChangeColor(ui::Label& label, std::string_view code, bool writeCode = false);
 /// Tints a white picture with that code's main colour.
 void ChangeSpriteColor(ui::Node& sprite, std::string_view code);

@@ -7,17 +7,15 @@
 #include "base/lookup.h"
 #include "base/text.h"
 #include "core/records/equip.h"
+#include "core/records/grade_words.h"
 
 namespace kw::generals {
 namespace {
 
 using core::Equip;
 
-struct Rank {
-    std::string_view word, grade;
-};
-
-constexpr Rank kRanks[] = {{"王", "SSR"}, {"侯", "SR"}, {"将", "R"}};
+/// Equipment comes in these ranks only.
+constexpr std::string_view kRanks[] = {"王", "侯", "将"};
 constexpr int kEnhanceGoldPerLevel = 100'000;
 constexpr int kLeastSaleValue = 10'000;
 constexpr std::array<int, 5> kSaleValues{kLeastSaleValue, 80'000, 240'000, 480'000, 800'000};
@@ -50,16 +48,13 @@ EquipEffect ExclusiveEffect(const Equip& item) {
     return {fields[0], fields[0].empty() ? "" : ElementOr(fields, 2)};
 }
 
-std::string_view EquipGrade(const Equip& item) {
-    const Rank* rank = FindRow(kRanks, &Rank::word, item.ur);
-    return rank ? rank->grade : "";
-}
+std::string_view EquipGrade(const Equip& item) { return IsIn(item.ur, kRanks) ? core::GradeOfWord(item.ur) : ""; }
 
 int EnhanceCost(const Equip& item) { return (item.lv + 1) * kEnhanceGoldPerLevel; }
 
 int SaleValue(const Equip& item) { return ElementOr(kSaleValues, item.lv, kLeastSaleValue); }
 
-std::vector<std::string_view> EquipGradeWords() { return {"王", "侯", "将"}; }
+std::vector<std::string_view> EquipGradeWords() { return {std::begin(kRanks), std::end(kRanks)}; }
 
 std::vector<std::string_view> EquipTypeWords() { return {"武器", "防具"}; }
 

@@ -47,7 +47,7 @@ EquipmentTab::EquipmentTab(core::Game& game, MyWujiangsManager& screen, EquipDes
     details.equipConfirmed.Connect([this] { EquipingEquip(); });
 
     screen.OnTab(MyWujiangsManager::Tab::Equipment, [this] { game_.channel.SetAction2000("openequip"); });
-    screen.equip.EachFrame([this](float) { screen_.RefreshSelectedGeneral(); });
+    screen.FollowSelectedGeneral(screen.equip);
     screen.equip.WhenHidden([this] {
         details_.Close();
         chooser_.Close();

@@ -33,6 +33,8 @@ public:
     /// For an expedition: troop bars in place of the stars, from `KWManager::GetYuanzhenghpBuyId`.
     void ShowTroops(std::string_view record);
 
+    /// Behind the portrait, tinted by his profession.
+    ui::Sprite& beijingcolor;
     /// He has growth work waiting.
     ui::Badge& mywjstanhao;
 

@@ -76,7 +76,8 @@ void WishPage::ChangeXuyuan(int wish) {
     auto wishes = pair_.Wishes();
     std::string& name = wishes[wish];
     name = name.empty() ? std::string(kWishes[wish].first) : NextWish(kWishCandidates, name, wishes[1 - wish]);
-    if (game_.channel.SetAction2000("changexuyuan", fmt::format("{},{}", wish + 1, name))) ShowWishes(wishes);
+    // The page changes with the server's reply only: a refused change must not look made.
+    game_.channel.SetAction2000("changexuyuan", fmt::format("{},{}", wish + 1, name));
 }
 
 WishPoolPanel::WishPoolPanel(core::Game& game)

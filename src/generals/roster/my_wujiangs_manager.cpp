@@ -79,7 +79,7 @@ void MyWujiangsManager::Open() {
 void MyWujiangsManager::UpdateMywujiang() {
     GeneralRecords& roster = game_.state.wujiangs;
     WujiangListSort(roster);
-    if (selectedWJ) selectedWJ = game_.state.GetWujiangById(selectedWJ->id);
+    selectedWJ = LookUpSelectedGeneral();
     if (!selectedWJ) {
         ShowList();
         if (!roster.empty()) selectedWJ = roster.front();
@@ -92,14 +92,24 @@ void MyWujiangsManager::Select(std::shared_ptr<core::Wujiang> general) {
     selectionChanged.Emit();
 }
 
+std::shared_ptr<core::Wujiang> MyWujiangsManager::LookUpSelectedGeneral() const {
+    return selectedWJ ? game_.state.GetWujiangById(selectedWJ->id) : nullptr;
+}
+
 bool MyWujiangsManager::RefreshSelectedGeneral() {
     if (!selectedWJ) return false;
-    if (auto current = game_.state.GetWujiangById(selectedWJ->id)) {
+    if (auto current = LookUpSelectedGeneral()) {
         if (current != selectedWJ) Select(std::move(current));
         return true;
     }
     UpdateMywujiang();
     return false;
+}
+
+void MyWujiangsManager::FollowSelectedGeneral(ui::Node& tab) {
+    tab.EachFrame([this](float) {
+        if (LookUpSelectedGeneral() != selectedWJ) RefreshSelectedGeneral();
+    });
 }
 
 bool MyWujiangsManager::RefreshSelectedSoul() {

@@ -30,8 +30,14 @@ public:
     void UpdateMywujiang();
     void Select(std::shared_ptr<core::Wujiang> general);
 
-    /// Looks the selected general up again after a reply. When he is gone, goes back to the list and gives false.
+    /// The selected general's record in the roster as it is now; null when he has left it, or none is selected.
+    /// Changes nothing.
+    std::shared_ptr<core::Wujiang> LookUpSelectedGeneral() const;
+    /// After a reply: selects the general's new record; when he is gone, rebuilds the list, goes back to it and gives
+    /// false.
     bool RefreshSelectedGeneral();
+    /// Each frame while the tab is shown, looks the selected general up, and refreshes him once his record changes.
+    void FollowSelectedGeneral(ui::Node& tab);
     /// The same for the soul; the caller closes its page.
     bool RefreshSelectedSoul();
     /// Sends the word with the selected general's record id and then the arguments, unless he is gone.

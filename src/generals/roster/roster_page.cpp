@@ -113,7 +113,7 @@ void RosterPage::OnFilter() {
     screen_.RefreshSelectedGeneral();
     WujiangListSort(game_.state.wujiangs);
     watched_ = WatchedGenerals(game_.state);
-    mywujiangsGrid.JiazaiWujiangs(game_.state.wujiangs, core::Scroll::ToStart);
+    mywujiangsGrid.JiazaiWujiangs(game_.state.wujiangs, core::Scroll::Keep);
     ShowListedSelection();
 }
 

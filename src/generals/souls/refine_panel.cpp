@@ -98,7 +98,8 @@ void RefinePanel::InitOldJinglian(const Jianghun& soul) {
 }
 
 void RefinePanel::InitNewJinglian(const Jianghun& soul) {
-    ListJades(PreviewJades(game_.state, soul));
+    // The cost of the jade that made the preview stays on show.
+    ShowJades(PreviewJades(game_.state, soul));
     new_.UpdateShow(&soul);
 }
 
@@ -136,10 +137,16 @@ void RefinePanel::UpdateCanuseYu() {
 }
 
 void RefinePanel::ListJades(const Jades& jades) {
+    ShowJades(jades);
     ChooseJade(nullptr);
+}
+
+void RefinePanel::ShowJades(const Jades& jades) {
+    currentjlpref = nullptr;
     const bool needsRow = jingliantype != RefineMode::Growth && framedRow_ == kNoRow;
     jinglianGrid.SetEmptyText(needsRow ? "请先选择一条副属性" : "没有可用的精炼材料");
     jinglianGrid.Show(jades, jingliantype);
+    for (JinglianPref* each : jinglianGrid.Rows()) each->SetSelected(false);
 }
 
 void RefinePanel::ChooseJade(JinglianPref* row) {

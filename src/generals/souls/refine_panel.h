@@ -34,7 +34,10 @@ private:
     void FrameRow(int row);
     void CancelXuanzhong();
     void UpdateCanuseYu();
+    /// With none chosen, and no cost.
     void ListJades(const Jades& jades);
+    /// With none chosen; the cost stays.
+    void ShowJades(const Jades& jades);
     void ChooseJade(JinglianPref* row);
     void OnClickJinglian();
     void SendRefine();

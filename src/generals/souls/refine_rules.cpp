@@ -5,6 +5,7 @@
 #include "base/exchange_sort.h"
 #include "base/lookup.h"
 #include "base/text.h"
+#include "core/records/grade_words.h"
 #include "core/records/soul_tables.h"
 #include "core/state/kw_manager.h"
 #include "generals/souls/soul_rules.h"
@@ -16,12 +17,12 @@ using core::Jianghun;
 using Items = Records<core::MapDaoju>;
 
 struct Grade {
-    std::string_view word, colour;
+    std::string_view word;
     int gold;
 };
 
-constexpr Grade kGrades[] = {
-    {"兵", "N", 25'000}, {"将", "R", 50'000}, {"侯", "SR", 80'000}, {"王", "SSR", 120'000}, {"帝", "SP", 200'000}};
+/// Jades come in these ranks only.
+constexpr Grade kGrades[] = {{"兵", 25'000}, {"将", 50'000}, {"侯", 80'000}, {"王", 120'000}, {"帝", 200'000}};
 
 struct Range {
     int low = 0, high = 0;
@@ -105,7 +106,7 @@ Jade::Jade(const core::MapDaoju& item) : name(item.name), count(item.num) {
 
 std::string_view Jade::Colour() const {
     const Grade* known = FindRow(kGrades, &Grade::word, grade);
-    return known ? known->colour : "N";
+    return known ? core::GradeOfWord(grade) : "N";
 }
 
 int Jade::NeedGold(RefineMode mode) const {

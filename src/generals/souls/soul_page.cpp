@@ -83,7 +83,7 @@ SoulPage::SoulPage(core::Game& game, MyWujiangsManager& screen, JianghunInfoMana
     screen.selectionChanged.Connect([this] {
         if (screen_.jianghun.IsShown()) ShowGeneral();
     });
-    screen.jianghun.EachFrame([this](float) { screen_.RefreshSelectedGeneral(); });
+    screen.FollowSelectedGeneral(screen.jianghun);
     // Its buttons must not outlast the general whom they would act on.
     screen.jianghun.WhenHidden([&info] { info.Close(); });
     info.equipRequested.Connect([this] { SendForSoulAndGeneral("equipjianghun"); });

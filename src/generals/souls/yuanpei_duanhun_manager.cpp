@@ -95,7 +95,8 @@ void YuanpeiDuanhunManager::UpdateShow(const core::MapDaoju& item) {
     icon_.UpdateShow(daoju, EffectGrade(daoju), item.num);
     texiaoname.SetText(daoju);
     huishoudesc.SetText(fmt::format("回收可获得{}魂点", (level + 1) * kPointsPerLevel));
-    current_.UpdateShow(daoju, level, state.effects);
+    // A single-level effect lights only the star of the level above, even once it has reached it.
+    current_.UpdateShow(daoju, MaxEffectLevel(daoju) == 1 ? 0 : level, state.effects);
     xiaoguog.UpdateShow(fmt::format("{}Lv{}", daoju.substr(0, daoju.find("Lv")), level + 1), level + 1, state.effects);
     xiaoguog.SetShown(canRise);
     duanhunbtn.SetShown(canRise);

@@ -28,12 +28,12 @@ Label& Label::Reset(Value& member, Value value) {
 }
 
 Label& Label::Muted() {
-    gradientBottom_.reset();
+    gradient_.reset();
     return Reset(role_, Role::Muted);
 }
 
 Label& Label::Accent() {
-    gradientBottom_.reset();
+    gradient_.reset();
     return Reset(role_, Role::Accent);
 }
 
@@ -71,15 +71,16 @@ void Label::SetText(std::int64_t number) { SetText(std::to_string(number)); }
 void Label::SetFont(Font font) { Reset(font_.size, font.size).Reset(font_.bold, font.bold); }
 
 void Label::SetColour(Colour colour) {
-    if (role_ != Role::Fixed || colour != colour_ || gradientBottom_) Redraw();
+    if (role_ != Role::Fixed || colour != colour_ || gradient_) Redraw();
     role_ = Role::Fixed;
     colour_ = colour;
-    gradientBottom_.reset();
+    gradient_.reset();
 }
 
 void Label::SetGradient(Colour top, Colour bottom) {
-    SetColour(top);
-    gradientBottom_ = bottom;
+    if (role_ != Role::Fixed) colour_ = theme::kWhite;
+    role_ = Role::Fixed;
+    gradient_ = Gradient{top, bottom};
     Redraw();
 }
 
@@ -163,7 +164,9 @@ void Label::PaintContent(Painter& painter) const {
     const auto block = partial ? OwningScene()->GetTypesetter().Set(markup_.Prefix(revealed_), block_->format) : block_;
     Point origin = TextOrigin();
     if (align_ == Align::Centre) origin.x += (block_->size.width - block->size.width) / 2;
-    painter.Text(*block, origin, {colour, gradientBottom_, outlined_});
+    TextInk ink{colour, std::nullopt, outlined_};
+    if (gradient_) ink = {colour * gradient_->top, colour * gradient_->bottom, outlined_};
+    painter.Text(*block, origin, ink);
 }
 
 Rect Label::TextRect() const {

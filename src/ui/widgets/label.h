@@ -44,10 +44,11 @@ public:
     /// The text as it was set.
     const std::string& Text() const { return text_; }
     void SetFont(Font font);
-    /// Each ends the other.
+    /// Ends a gradient.
     void SetColour(Colour colour);
+    /// A vertical gradient, multiplied by the colour that was set: white when none was.
     void SetGradient(Colour top, Colour bottom);
-    /// The colour that was last set; a gradient's top.
+    /// The colour that was last set, under any gradient.
     Colour GetColour() const { return colour_; }
 
     /// Sets the text and reveals it character by character; then calls `done`.
@@ -86,7 +87,10 @@ private:
     Fit fit_ = Fit::Wrap;
     Align align_ = Align::Start;
     Colour colour_ = theme::kText;
-    std::optional<Colour> gradientBottom_;
+    struct Gradient {
+        Colour top, bottom;
+    };
+    std::optional<Gradient> gradient_;
     bool outlined_ = false, verbatim_ = false;
 
     std::shared_ptr<const TextBlock> block_;
