@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/presenter.h"
 #include "ui/renderer.h"
 
 struct SDL_Window;
@@ -18,7 +19,7 @@ public:
 
     /// Queues on the scene what has happened since the last call. False once the player closes the window.
     bool ReadInput(ui::Scene& scene);
-    /// Draws only when the scene or the window has changed, and says whether it did.
+    /// Draws and shows only what changed in the scene, or all after the window changed, and says whether it did.
     bool Show(ui::Scene& scene);
 
 private:
@@ -36,7 +37,7 @@ private:
 
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
-    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> target_;
+    Presenter presenter_;
     ui::Renderer renderer_;
     ui::Rect typingArea_;
     bool stale_ = true;

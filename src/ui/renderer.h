@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
 #include "ui/geometry.h"
 
@@ -23,6 +24,10 @@ public:
 
     /// One full drawing, flushed.
     void Draw(Scene& scene);
+    /// Brings this renderer's last drawing of the scene up to date by drawing only where something changed, flushed.
+    /// Gives the rectangles of device pixels that changed: none when nothing did, the whole target when it had to draw
+    /// everything (the first time, or after another renderer drew the scene).
+    std::vector<Rect> DrawChanges(Scene& scene);
     /// Writes the last drawing to a PNG file; throws when it cannot.
     void SavePng(const std::filesystem::path& file);
     /// Drops every cached texture, as after the graphics device was reset.

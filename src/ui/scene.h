@@ -11,6 +11,7 @@ namespace kw::ui {
 class Art;
 class Input;
 class InputField;
+class Renderer;
 class Typesetter;
 
 enum class Key { Backspace, Delete, Left, Right, Home, End, Enter };
@@ -77,6 +78,12 @@ private:
     std::unique_ptr<Input> input_;
     std::vector<std::shared_ptr<Job::State>> jobs_;
     std::vector<Ref<>> parentsOfDestroyed_;
+    /// What changed since the last drawing: nodes whose looks or places changed, and the device pixels that hidden
+    /// nodes covered.
+    std::vector<Ref<>> changed_;
+    std::vector<Rect> vacated_;
+    /// The renderer that drew it last; only that one can bring its drawing up to date.
+    const Renderer* drawnBy_ = nullptr;
     float frameTime_ = 0;
     bool needsDraw_ = true, reloadRequested_ = false, layingOut_ = false;
     std::unique_ptr<Node> root_;
