@@ -1,5 +1,5 @@
 #include "frames.h"
-#include "scenes.h"
+#include "support/motion.h"
 
 namespace kw::bench {
 namespace {
@@ -7,7 +7,7 @@ namespace {
 /// Ten figures with buffs strike at each other, again and again, and each blow shows its number.
 void BattleFrame(benchmark::State& state) {
     auto client = test::Enter();
-    TimeFrames(state, client, StartMelee(client));
+    TimeFrames(state, client, test::StartMelee(client));
 }
 BENCHMARK(BattleFrame);
 

@@ -8,7 +8,7 @@
 #include "app/window.h"
 #include "base/log.h"
 #include "drive/driver.h"
-#include "scenes.h"
+#include "support/motion.h"
 #include "ui/scene.h"
 
 namespace {
@@ -29,8 +29,8 @@ double CpuSeconds() {
 /// What goes on screen for each scene, beyond the hub at rest.
 const std::map<std::string_view, std::function<std::function<void()>(Client&)>> kScenes{
     {"hub", [](Client&) { return std::function<void()>(); }},
-    {"battle", kw::bench::StartMelee},
-    {"warchess", kw::bench::StartWalking},
+    {"battle", kw::test::StartMelee},
+    {"warchess", kw::test::StartWalking},
 };
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <cairo.h>
 
+#include <cstring>
+
 #include "base/numbers.h"
 #include "ui/render/damage.h"
 #include "ui/render/tree_painter.h"
@@ -137,12 +139,24 @@ std::vector<Rect> Renderer::DrawChanges(Scene& scene) {
     return damage.Areas();
 }
 
-void Renderer::SavePng(const std::filesystem::path& file) {
+Bitmap Renderer::Picture() const {
     const SDL_Point size = OutputSize(parts_->target);
+    Bitmap picture{size.x, size.y, std::vector<std::uint32_t>(static_cast<std::size_t>(size.x) * size.y)};
+    SDL_RenderReadPixels(&parts_->target, nullptr, SDL_PIXELFORMAT_ARGB8888, picture.pixels.data(), size.x * 4);
+    for (std::uint32_t& pixel : picture.pixels) pixel |= 0xFF000000;
+    return picture;
+}
+
+void Renderer::SavePng(const std::filesystem::path& file) {
+    const Bitmap picture = Picture();
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> image(
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.x, size.y), cairo_surface_destroy);
-    SDL_RenderReadPixels(&parts_->target, nullptr, SDL_PIXELFORMAT_RGB888, cairo_image_surface_get_data(image.get()),
-                         cairo_image_surface_get_stride(image.get()));
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.width, picture.height), cairo_surface_destroy);
+    const int stride = cairo_image_surface_get_stride(image.get());
+    for (int row = 0; row < picture.height; ++row) {
+        std::memcpy(cairo_image_surface_get_data(image.get()) + static_cast<std::ptrdiff_t>(row) * stride,
+                    picture.pixels.data() + static_cast<std::ptrdiff_t>(row) * picture.width,
+                    static_cast<std::size_t>(picture.width) * 4);
+    }
     cairo_surface_mark_dirty(image.get());
     if (cairo_surface_write_to_png(image.get(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error("cannot write " + file.string());

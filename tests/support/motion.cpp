@@ -1,4 +1,4 @@
-#include "scenes.h"
+#include "support/motion.h"
 
 #include "app/features.h"
 #include "battle/playback/zhandou_manager.h"
@@ -7,7 +7,7 @@
 #include "support/war_chess.h"
 #include "support/war_chess_boards.h"
 
-namespace kw::bench {
+namespace kw::test {
 namespace {
 
 constexpr int kArmiesPerSide = 10;
@@ -28,27 +28,27 @@ std::string WarChessBoard(int side) {
     return maps::MapText(side, side, armies, terrain);
 }
 
-std::function<void()> StartMelee(test::Client& client) {
+std::function<void()> StartMelee(Client& client) {
     std::string entries;
     for (int striker = 1; striker <= battle::kLastOrdinaryPosition; ++striker) {
         const int target = battle::kLastOrdinaryPosition + 1 - striker;
         entries += fmt::format("攻击动作+{0}+{1}+|血量变化+{1}+减+{2}|", striker, target, 100 + striker);
     }
-    std::string melee = test::Sample(client, "#newzhandouattack#1#" + entries + "##3_0|0|0|0_${battle_buffs}");
-    test::OpenBattle(client, "${battle_start_pvezhanyi}", melee);
+    std::string melee = Sample(client, "#newzhandouattack#1#" + entries + "##3_0|0|0|0_${battle_buffs}");
+    OpenBattle(client, "${battle_start_pvezhanyi}", melee);
     battle::Playhead& playhead = client.Features().battle.playback->playhead;
     return [&playhead, melee = std::move(melee)] {
         if (playhead.zdactionList.empty()) playhead.GetActionList(melee, true);
     };
 }
 
-std::function<void()> StartWalking(test::Client& client) {
-    maps::ZhanqiMapManager& board = test::BoardOf(client);
+std::function<void()> StartWalking(Client& client) {
+    maps::ZhanqiMapManager& board = BoardOf(client);
     board.OpenZhanqi("initmap>" + WarChessBoard(20) + ">1$statuschange>>1");
-    test::PlayOn(client);
+    PlayOn(client);
     return [&board] {
         if (board.IsIdle()) board.GetActionList("move>5*1*1>1$daiji>1*5*1>1$move>0*0*1>1$daiji>1*0*0>1");
     };
 }
 
-}  // namespace kw::bench
+}  // namespace kw::test
