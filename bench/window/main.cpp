@@ -19,9 +19,14 @@ using kw::test::Client;
 /// Lets the opening greetings and the first pictures settle before the count starts.
 constexpr auto kWarmUp = 2s;
 
-double CpuSeconds() {
+rusage Usage() {
     rusage usage{};
     getrusage(RUSAGE_SELF, &usage);
+    return usage;
+}
+
+double CpuSeconds() {
+    const rusage usage = Usage();
     const auto seconds = [](timeval time) { return time.tv_sec + time.tv_usec / 1e6; };
     return seconds(usage.ru_utime) + seconds(usage.ru_stime);
 }
@@ -62,7 +67,8 @@ int main(int argc, char** argv) {
     const int framesBefore = loop.FramesDrawn();
     loop.Run(start + std::chrono::duration_cast<kw::app::MainLoop::Clock::duration>(measured));
     const std::chrono::duration<double> taken = kw::app::MainLoop::Clock::now() - start;
-    fmt::print("{:.3f} CPU seconds per second, {} frames drawn in {:.1f} s\n", (CpuSeconds() - cpuBefore) / taken.count(),
-               loop.FramesDrawn() - framesBefore, taken.count());
+    fmt::print("{:.3f} CPU seconds per second, {} frames shown in {:.1f} s, {} MB at most\n",
+               (CpuSeconds() - cpuBefore) / taken.count(), loop.FramesDrawn() - framesBefore, taken.count(),
+               Usage().ru_maxrss / 1024);
     return client.Errors().empty() ? 0 : 1;
 }

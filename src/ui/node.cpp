@@ -78,9 +78,7 @@ void Node::SetShown(bool on) {
 }
 
 void Node::Vacate() {
-    if (!shown_) return;
-    scene_->needsDraw_ = true;
-    scene_->vacated_.push_back(std::exchange(reach_, {}));
+    if (shown_) scene_->NoteVacated(std::exchange(reach_, {}));
 }
 
 void Node::UpdateShown() {
@@ -215,9 +213,7 @@ void Node::Paint(Painter& painter) const {
 }
 
 void Node::Redraw() {
-    if (!shown_) return;
-    scene_->needsDraw_ = true;
-    if (!std::exchange(changed_, true)) scene_->changed_.emplace_back(this);
+    if (shown_) scene_->NoteChanged(*this);
 }
 
 void Node::Relayout() {

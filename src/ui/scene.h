@@ -72,6 +72,11 @@ private:
 
     void RunJobs(float seconds);
     void FreeDestroyed();
+    /// Lists what changed for the next drawing; past a bound, the next drawing draws everything instead.
+    void NoteChanged(Node& node);
+    void NoteVacated(Rect device);
+    void ChangeEverything();
+    void ForgetChanges();
 
     Art& art_;
     std::unique_ptr<Typesetter> typesetter_;
@@ -82,6 +87,7 @@ private:
     /// nodes covered.
     std::vector<Ref<>> changed_;
     std::vector<Rect> vacated_;
+    bool changedEverything_ = false;
     /// The renderer that drew it last; only that one can bring its drawing up to date.
     const Renderer* drawnBy_ = nullptr;
     float frameTime_ = 0;

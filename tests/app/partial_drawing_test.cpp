@@ -9,19 +9,6 @@
 namespace kw::test {
 namespace {
 
-/// The largest difference of any channel between two pictures.
-int Difference(const ui::Bitmap& a, const ui::Bitmap& b) {
-    if (a.width != b.width || a.height != b.height) return 256;
-    int most = 0;
-    for (std::size_t i = 0; i < a.pixels.size(); ++i) {
-        for (int shift = 0; shift < 24; shift += 8) {
-            most = std::max(most, std::abs(static_cast<int>(a.pixels[i] >> shift & 255) -
-                                           static_cast<int>(b.pixels[i] >> shift & 255)));
-        }
-    }
-    return most;
-}
-
 struct Case {
     const char* screen;
     std::function<std::function<void()>(Client&)> start;
@@ -44,7 +31,7 @@ TEST(PartialDrawing, KeepsEachScreenInMotionAsAWholeDrawingShowsIt) {
         }
         drive::Canvas whole;
         whole.Renderer().Draw(scene);
-        EXPECT_LE(Difference(partial.Renderer().Picture(), whole.Renderer().Picture()), 1);
+        EXPECT_LE(ui::LargestDifference(partial.Renderer().Picture(), whole.Renderer().Picture()), 1);
     }
 }
 

@@ -5,20 +5,6 @@ namespace {
 
 using PartialDrawing = Stage;
 
-/// The largest difference of any channel between two pictures of the same size.
-int Difference(const Bitmap& a, const Bitmap& b) {
-    EXPECT_EQ(a.width, b.width);
-    EXPECT_EQ(a.height, b.height);
-    int most = 0;
-    for (std::size_t i = 0; i < std::min(a.pixels.size(), b.pixels.size()); ++i) {
-        for (int shift = 0; shift < 24; shift += 8) {
-            const int one = a.pixels[i] >> shift & 255, other = b.pixels[i] >> shift & 255;
-            most = std::max(most, std::abs(one - other));
-        }
-    }
-    return most;
-}
-
 float Area(const std::vector<Rect>& areas) {
     float sum = 0;
     for (const Rect& area : areas) sum += area.width * area.height;
@@ -81,7 +67,7 @@ TEST_F(PartialDrawing, ManyPartialFramesEndInTheSamePictureAsOneWholeDrawing) {
         shown += Area(partial.DrawChanges(scene));
     }
     whole.Draw(scene);
-    EXPECT_LE(Difference(partial.Picture(), whole.Picture()), 1);
+    EXPECT_LE(LargestDifference(partial.Picture(), whole.Picture()), 1);
     EXPECT_LT(shown, 120 * kScreen.width * kScreen.height / 4) << "most frames drew the whole screen";
 }
 
@@ -94,7 +80,20 @@ TEST_F(PartialDrawing, DrawsWholeWhenAnotherRendererDrewTheSceneMeanwhile) {
     page.token->SetOffset({80, 80});
     EXPECT_EQ(window.DrawChanges(scene), (std::vector<Rect>{kScreen}));
     other.Draw(scene);
-    EXPECT_EQ(Difference(window.Picture(), other.Picture()), 0);
+    EXPECT_EQ(LargestDifference(window.Picture(), other.Picture()), 0);
+}
+
+TEST_F(PartialDrawing, ASceneLeftUndrawnStopsListingItsChangesAndIsThenDrawnWhole) {
+    const Page page(root);
+    Renderer renderer(art);
+    renderer.DrawChanges(scene);
+    for (int i = 0; i < 5000; ++i) {
+        root.Add<Sprite>("", "icon/check").Size(30).PlaceAt({50, 100}).Destroy();
+        Frames(1);
+    }
+    EXPECT_EQ(renderer.DrawChanges(scene), (std::vector<Rect>{kScreen}));
+    page.token->SetOffset({1, 1});
+    EXPECT_LT(Area(renderer.DrawChanges(scene)), kScreen.width * kScreen.height / 100);
 }
 
 }  // namespace

@@ -56,6 +56,7 @@ struct Renderer::Parts {
     /// What the last drawing showed: the scene, and the node that hid all before it.
     const Scene* scene = nullptr;
     const Node* cover = nullptr;
+    Transform view;
 
     TreePainter Painter(Scene& scene, const Transform& view) {
         return TreePainter(target, atlas, art, scene.GetTypesetter(), view);
@@ -71,10 +72,7 @@ struct Renderer::Parts {
         const float screenPixels = kScreen.width * kScreen.height * std::max(drawnScale * drawnScale, 1.0f);
         atlas.Trim(static_cast<std::size_t>(kCachedScreens * screenPixels));
         drawn.needsDraw_ = false;
-        for (const Ref<>& node : std::exchange(drawn.changed_, {})) {
-            if (node) node->changed_ = false;
-        }
-        drawn.vacated_.clear();
+        drawn.ForgetChanges();
     }
 };
 
@@ -101,6 +99,7 @@ void Renderer::Draw(Scene& scene) {
     parts_->Finish(scene, scale);
     parts_->scene = &scene;
     parts_->cover = cover;
+    parts_->view = view;
     scene.drawnBy_ = this;
 }
 
@@ -108,7 +107,9 @@ std::vector<Rect> Renderer::DrawChanges(Scene& scene) {
     const Transform view = ViewOf(parts_->target);
     scene.UpdateLayout();
     const Node* cover = TreePainter::Cover(scene.Root());
-    const bool kept = parts_->scene == &scene && scene.drawnBy_ == this && parts_->scale == view.scale.x;
+    const Transform& last = parts_->view;
+    const bool kept = parts_->scene == &scene && scene.drawnBy_ == this && !scene.changedEverything_ &&
+                      last.origin == view.origin && last.scale == view.scale;
     if (!kept || cover != parts_->cover) {
         Draw(scene);
         const SDL_Point size = OutputSize(parts_->target);
