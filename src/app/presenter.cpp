@@ -2,6 +2,8 @@
 
 #include <SDL.h>
 
+#include <filesystem>
+
 #include "base/log.h"
 #include "base/numbers.h"
 
@@ -12,8 +14,18 @@ namespace {
 constexpr unsigned kGlRenderer = 0x1F01;
 constexpr std::string_view kSoftwareGl[] = {"llvmpipe", "softpipe", "swrast", "Software Rasterizer", "SWR"};
 
+/// The device files through which graphics hardware is reached. Without any, OpenGL would load a driver of some tens of
+/// megabytes only to run on the processor.
+constexpr const char* kGraphicsDevices[] = {"/dev/dri", "/dev/nvidiactl"};
+
 /// Whether OpenGL is done by the graphics hardware here, judged by a hidden window of its own.
 bool HardwareOpenGl() {
+    std::error_code error;
+    if (std::ranges::none_of(kGraphicsDevices,
+                             [&](const char* path) { return std::filesystem::exists(path, error); })) {
+        LogDebug("OpenGL: no graphics device");
+        return false;
+    }
     const std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> probe(
         SDL_CreateWindow("", 0, 0, 1, 1, SDL_WINDOW_OPENGL | SDL_WINDOW_HIDDEN), SDL_DestroyWindow);
     if (!probe) return false;
@@ -59,9 +71,9 @@ Presenter::Presenter(SDL_Window& window)
     software_ = std::string_view(info.name) == "software";
     keeps_ = software_ || info.flags & SDL_RENDERER_TARGETTEXTURE;
     LogDebug("Renderer: {}{}", info.name,
-             asked             ? ", as SDL_RENDER_DRIVER asks"
-             : software_       ? ", straight to the window, as OpenGL is not done by hardware here"
-                               : ", as OpenGL is done by hardware here");
+             asked       ? ", as SDL_RENDER_DRIVER asks"
+             : software_ ? ", straight to the window, as OpenGL is not done by hardware here"
+                         : ", as OpenGL is done by hardware here");
 }
 
 Presenter::~Presenter() = default;

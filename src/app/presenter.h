@@ -14,8 +14,9 @@ namespace kw::app {
 /// The SDL renderer of a window, picked for the machine, and a picture of the screen that outlives each frame, so that
 /// a frame need draw and show only what changed. SDL's SDL_RENDER_DRIVER overrides the pick.
 ///
-/// With a hardware OpenGL, SDL's accelerated renderer draws into a texture that is copied to the window. Otherwise SDL's
-/// software renderer draws straight into the window's own surface, and only the changed rectangles are sent to it.
+/// With a hardware OpenGL, SDL's accelerated renderer draws into a texture that is copied to the window. Otherwise
+/// SDL's software renderer draws straight into the window's own surface, and only the changed rectangles are sent to
+/// it.
 class Presenter {
 public:
     explicit Presenter(SDL_Window& window);

@@ -79,9 +79,7 @@ Window::Video::Video() {
 Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(ui::Art& art)
-    : window_(OpenWindow(), SDL_DestroyWindow),
-      presenter_(*window_),
-      renderer_(art, presenter_.Target()) {
+    : window_(OpenWindow(), SDL_DestroyWindow), presenter_(*window_), renderer_(art, presenter_.Target()) {
     SDL_StopTextInput();
 }
 

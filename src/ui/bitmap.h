@@ -19,7 +19,8 @@ inline int LargestDifference(const Bitmap& a, const Bitmap& b) {
     int most = 0;
     for (std::size_t i = 0; i < a.pixels.size(); ++i) {
         for (int shift = 0; shift < 24; shift += 8) {
-            const int one = static_cast<int>(a.pixels[i] >> shift & 255), other = static_cast<int>(b.pixels[i] >> shift & 255);
+            const int one = static_cast<int>(a.pixels[i] >> shift & 255),
+                      other = static_cast<int>(b.pixels[i] >> shift & 255);
             most = std::max(most, std::abs(one - other));
         }
     }

@@ -60,7 +60,8 @@ TEST_F(PartialDrawing, ManyPartialFramesEndInTheSamePictureAsOneWholeDrawing) {
         view.ScrollTo({0, frame * 3.0f});
         changing.SetText(std::string(frame % 5 + 1, 'x'));
         if (frame % 9 == 0) turning.SetShown(!turning.IsSwitchedOn());
-        if (frame % 13 == 0) added.emplace_back(&root.Add<Sprite>("", "icon/check").Size(30).PlaceAt({50, 100 + frame * 5.0f}));
+        if (frame % 13 == 0)
+            added.emplace_back(&root.Add<Sprite>("", "icon/check").Size(30).PlaceAt({50, 100 + frame * 5.0f}));
         if (frame % 17 == 5 && !added.empty() && added.front()) added.front()->Destroy();
         if (frame % 23 == 0) page.token->BringToFront();
         Frames(1);

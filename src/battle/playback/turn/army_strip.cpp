@@ -31,7 +31,8 @@ std::vector<Figure*> LeftArmy(const Field& field) {
 std::vector<float> Shown(const Field& field) {
     std::vector<float> shown;
     for (const Figure* figure : LeftArmy(field)) {
-        shown.insert(shown.end(), {figure->TroopBar(), figure->IsDead() ? 1.0f : 0.0f, figure == field.nwj ? 1.0f : 0.0f});
+        shown.insert(shown.end(),
+                     {figure->TroopBar(), figure->IsDead() ? 1.0f : 0.0f, figure == field.nwj ? 1.0f : 0.0f});
     }
     return shown;
 }
