@@ -57,7 +57,6 @@ const Node* TreePainter::TopmostOpaque(const Node& node) {
 
 void TreePainter::Draw(const Node& root) {
     Draw(root, state_.clip);
-    skipping_ = false;
 }
 
 void TreePainter::Draw(const Node& root, Rect area) {
