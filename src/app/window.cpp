@@ -102,8 +102,8 @@ bool Window::Show(ui::Scene& scene) {
     std::vector<ui::Rect> areas;
     // After a failure the drawing may be half done.
     stale_ = !Attempt("Drawing", [&] {
-        if (whole) renderer_.Draw(scene);
-        areas = whole ? std::vector<ui::Rect>{} : renderer_.DrawChanges(scene);
+        if (whole) return renderer_.Draw(scene);
+        areas = renderer_.DrawChanges(scene);
     });
     if (!whole && areas.empty()) return false;
     presenter_.Present(areas, whole);

@@ -55,9 +55,7 @@ const Node* TreePainter::TopmostOpaque(const Node& node) {
     return node.GetTraits().opaque ? &node : nullptr;
 }
 
-void TreePainter::Draw(const Node& root) {
-    Draw(root, state_.clip);
-}
+void TreePainter::Draw(const Node& root) { Draw(root, state_.clip); }
 
 void TreePainter::Draw(const Node& root, Rect area) {
     area_ = area;
