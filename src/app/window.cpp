@@ -99,14 +99,19 @@ bool Window::Show(ui::Scene& scene) {
     if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) return false;
     if (!presenter_.Prepare()) stale_ = true;
     const bool whole = std::exchange(stale_, false);
-    std::vector<ui::Rect> areas;
+    shown_.clear();
     // After a failure the drawing may be half done.
     stale_ = !Attempt("Drawing", [&] {
         if (whole) return renderer_.Draw(scene);
-        areas = renderer_.DrawChanges(scene);
+        shown_ = renderer_.DrawChanges(scene);
     });
-    if (!whole && areas.empty()) return false;
-    presenter_.Present(areas, whole);
+    if (whole) {
+        SDL_Point size{};
+        SDL_GetRendererOutputSize(&presenter_.Target(), &size.x, &size.y);
+        shown_ = {{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)}};
+    }
+    if (shown_.empty()) return false;
+    presenter_.Present(shown_, whole);
     return true;
 }
 

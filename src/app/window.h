@@ -21,6 +21,8 @@ public:
     bool ReadInput(ui::Scene& scene);
     /// Draws and shows only what changed in the scene, or all after the window changed, and says whether it did.
     bool Show(ui::Scene& scene);
+    /// The rectangles of device pixels that the last drawing showed; the whole window after a whole drawing.
+    const std::vector<ui::Rect>& Shown() const { return shown_; }
 
 private:
     /// SDL's video subsystem, for as long as this lives.
@@ -40,6 +42,7 @@ private:
     Presenter presenter_;
     ui::Renderer renderer_;
     ui::Rect typingArea_;
+    std::vector<ui::Rect> shown_;
     bool stale_ = true;
 };
 
