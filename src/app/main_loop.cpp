@@ -17,8 +17,8 @@ constexpr float kLongestStepSeconds = 0.25f;
 
 }  // namespace
 
-void MainLoop::Run() {
-    for (auto due = Clock::now(); Frame(); std::this_thread::sleep_until(due)) {
+void MainLoop::Run(Clock::time_point until) {
+    for (auto due = Clock::now(); due < until && Frame(); std::this_thread::sleep_until(due)) {
         due = std::max(due + kFrameTime, Clock::now());
     }
 }

@@ -12,16 +12,16 @@ class MainLoop {
 public:
     MainLoop(Program& program, Window& window) : program_(program), window_(window) {}
 
-    /// Frames at a steady rate, until the window is closed.
-    void Run();
+    using Clock = std::chrono::steady_clock;
+
+    /// Frames at a steady rate, until the window is closed or that time has come.
+    void Run(Clock::time_point until = Clock::time_point::max());
     /// Input, an update and, if anything changed, a drawing. False once the window is closed.
     bool Frame();
 
     int FramesDrawn() const { return framesDrawn_; }
 
 private:
-    using Clock = std::chrono::steady_clock;
-
     Program& program_;
     Window& window_;
     Clock::time_point lastFrame_ = Clock::now();

@@ -79,9 +79,7 @@ Window::Video::Video() {
 Window::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
 
 Window::Window(ui::Art& art)
-    : window_(OpenWindow(), SDL_DestroyWindow),
-      target_(Checked(SDL_CreateRenderer(window_.get(), -1, 0)), SDL_DestroyRenderer),
-      renderer_(art, *target_) {
+    : window_(OpenWindow(), SDL_DestroyWindow), presenter_(*window_), renderer_(art, presenter_.Target()) {
     SDL_StopTextInput();
 }
 
@@ -99,9 +97,21 @@ bool Window::Show(ui::Scene& scene) {
     FollowFocus(scene);
     if (!stale_ && !scene.NeedsDraw()) return false;
     if (SDL_GetWindowFlags(window_.get()) & SDL_WINDOW_MINIMIZED) return false;
-    stale_ = false;
-    Attempt("Drawing", [&] { renderer_.Draw(scene); });
-    SDL_RenderPresent(target_.get());
+    if (!presenter_.Prepare()) stale_ = true;
+    const bool whole = std::exchange(stale_, false);
+    shown_.clear();
+    // After a failure the drawing may be half done.
+    stale_ = !Attempt("Drawing", [&] {
+        if (whole) return renderer_.Draw(scene);
+        shown_ = renderer_.DrawChanges(scene);
+    });
+    if (whole) {
+        SDL_Point size{};
+        SDL_GetRendererOutputSize(&presenter_.Target(), &size.x, &size.y);
+        shown_ = {{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)}};
+    }
+    if (shown_.empty()) return false;
+    presenter_.Present(shown_, whole);
     return true;
 }
 
@@ -144,7 +154,7 @@ void Window::FollowFocus(ui::Scene& scene) {
 float Window::Density() const {
     int units = 0, pixels = 0;
     SDL_GetWindowSize(window_.get(), &units, nullptr);
-    SDL_GetRendererOutputSize(target_.get(), &pixels, nullptr);
+    SDL_GetRendererOutputSize(&presenter_.Target(), &pixels, nullptr);
     return Ratio(pixels, units);
 }
 

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "app/presenter.h"
 #include "ui/renderer.h"
 
 struct SDL_Window;
@@ -18,8 +19,10 @@ public:
 
     /// Queues on the scene what has happened since the last call. False once the player closes the window.
     bool ReadInput(ui::Scene& scene);
-    /// Draws only when the scene or the window has changed, and says whether it did.
+    /// Draws and shows only what changed in the scene, or all after the window changed, and says whether it did.
     bool Show(ui::Scene& scene);
+    /// The rectangles of device pixels that the last drawing showed; the whole window after a whole drawing.
+    const std::vector<ui::Rect>& Shown() const { return shown_; }
 
 private:
     /// SDL's video subsystem, for as long as this lives.
@@ -36,9 +39,10 @@ private:
 
     Video video_;
     std::unique_ptr<SDL_Window, void (*)(SDL_Window*)> window_;
-    std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> target_;
+    Presenter presenter_;
     ui::Renderer renderer_;
     ui::Rect typingArea_;
+    std::vector<ui::Rect> shown_;
     bool stale_ = true;
 };
 

@@ -40,6 +40,14 @@ struct Rect {
         const float left = std::max(x, other.x), top = std::max(y, other.y);
         return {left, top, std::min(Right(), other.Right()) - left, std::min(Bottom(), other.Bottom()) - top};
     }
+    /// The smallest rectangle that holds both; an empty one adds nothing.
+    constexpr Rect Union(Rect other) const {
+        if (other.Empty()) return *this;
+        if (Empty()) return other;
+        const float left = std::min(x, other.x), top = std::min(y, other.y);
+        return {left, top, std::max(Right(), other.Right()) - left, std::max(Bottom(), other.Bottom()) - top};
+    }
+    constexpr bool Meets(Rect other) const { return !Intersection(other).Empty(); }
 
     constexpr bool operator==(const Rect&) const = default;
 };

@@ -22,8 +22,9 @@ Node& Node::Adopt(std::unique_ptr<Node> child) {
     Node& node = *children_.emplace_back(std::move(child));
     node.parent_ = this;
     if (scene_) node.Enter(*scene_);
-    Relayout();
+    LayoutChanged();
     node.UpdateShown();
+    node.Redraw();
     return node;
 }
 
@@ -54,7 +55,8 @@ void Node::SetOrder(int index) {
     const auto to = siblings.begin() + std::clamp<std::ptrdiff_t>(index, 0, std::ssize(siblings) - 1);
     if (from == to) return;
     from < to ? std::rotate(from, from + 1, to + 1) : std::rotate(to, from, from + 1);
-    parent_->Relayout();
+    parent_->LayoutChanged();
+    Redraw();
 }
 
 bool Node::Holds(const Node& other) const {
@@ -68,9 +70,15 @@ void Node::SetShown(bool on) {
     if (on && doomed_) return;
     if (on && traits_.raises) BringToFront();
     if (on_ == on) return;
+    if (!on) Vacate();
     on_ = on;
-    if (parent_) parent_->Relayout();
+    if (parent_) parent_->LayoutChanged();
     UpdateShown();
+    if (on) Redraw();
+}
+
+void Node::Vacate() {
+    if (shown_) scene_->NoteVacated(std::exchange(reach_, {}));
 }
 
 void Node::UpdateShown() {
@@ -191,6 +199,7 @@ Extent Node::Measure(float maxWidth) {
 
 void Node::Arrange(Rect frame) {
     const bool resized = frame.Size() != frame_.Size();
+    if (frame != frame_) Redraw();
     frame_ = frame;
     if (arranged_ && !resized) return;
     arranged_ = true;
@@ -204,11 +213,15 @@ void Node::Paint(Painter& painter) const {
 }
 
 void Node::Redraw() {
-    if (shown_) scene_->needsDraw_ = true;
+    if (shown_) scene_->NoteChanged(*this);
 }
 
 void Node::Relayout() {
     Redraw();
+    LayoutChanged();
+}
+
+void Node::LayoutChanged() {
     for (Node* node = this; node; node = node->on_ ? node->parent_ : nullptr) {
         node->arranged_ = false;
         node->measured_[0] = node->measured_[1] = {};

@@ -150,6 +150,8 @@ protected:
 
 private:
     friend class Scene;
+    friend class Renderer;
+    friend class TreePainter;
 
     struct Measured {
         float maxWidth = -1;
@@ -157,6 +159,10 @@ private:
     };
 
     Node& Adopt(std::unique_ptr<Node> child);
+    /// Its arrangement, and that of its ancestors, is to be worked out again; its look has not changed.
+    void LayoutChanged();
+    /// What it covered in the last drawing is to be drawn again, as it is no longer there.
+    void Vacate();
     void Enter(Scene& scene);
     void UpdateShown();
     void CollectShownChanges(std::vector<Node*>& changed);
@@ -169,6 +175,10 @@ private:
     Node* parent_ = nullptr;
     Scene* scene_ = nullptr;
     bool on_ = true, shown_ = false, doomed_ = false, arranged_ = false;
+    /// It waits among the scene's changes for the next drawing.
+    bool changed_ = false;
+    /// The device pixels that it and its children covered in the last drawing that reached it.
+    mutable Rect reach_;
 
     Layout layout_;
     Traits traits_;

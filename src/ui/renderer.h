@@ -2,7 +2,9 @@
 
 #include <filesystem>
 #include <memory>
+#include <vector>
 
+#include "ui/bitmap.h"
 #include "ui/geometry.h"
 
 struct SDL_Renderer;
@@ -23,6 +25,12 @@ public:
 
     /// One full drawing, flushed.
     void Draw(Scene& scene);
+    /// Brings this renderer's last drawing of the scene up to date by drawing only where something changed, flushed.
+    /// Gives the rectangles of device pixels that changed: none when nothing did, the whole target when it had to draw
+    /// everything (the first time, or after another renderer drew the scene).
+    std::vector<Rect> DrawChanges(Scene& scene);
+    /// The last drawing; every pixel opaque.
+    Bitmap Picture() const;
     /// Writes the last drawing to a PNG file; throws when it cannot.
     void SavePng(const std::filesystem::path& file);
     /// Drops every cached texture, as after the graphics device was reset.

@@ -7,6 +7,9 @@
 namespace kw::ui {
 namespace {
 
+/// So many changes between drawings are not worth listing: a scene that is never drawn would grow them for good.
+constexpr std::size_t kMostChanges = 2000;
+
 Node* HitTest(Node& node, Point inParent) {
     if (!node.IsShown()) return nullptr;
     const Point local = node.LocalTransform().ToLocal(inParent);
@@ -57,6 +60,33 @@ void Scene::FreeDestroyed() {
         swept = parent.Get();
         std::erase_if(parent->children_, [](const auto& child) { return child->doomed_; });
     }
+}
+
+void Scene::NoteChanged(Node& node) {
+    needsDraw_ = true;
+    if (changedEverything_ || std::exchange(node.changed_, true)) return;
+    changed_.emplace_back(&node);
+    if (changed_.size() > kMostChanges) ChangeEverything();
+}
+
+void Scene::NoteVacated(Rect device) {
+    needsDraw_ = true;
+    if (changedEverything_ || device.Empty()) return;
+    vacated_.push_back(device);
+    if (vacated_.size() > kMostChanges) ChangeEverything();
+}
+
+void Scene::ChangeEverything() {
+    ForgetChanges();
+    changedEverything_ = true;
+}
+
+void Scene::ForgetChanges() {
+    for (const Ref<>& node : std::exchange(changed_, {})) {
+        if (node) node->changed_ = false;
+    }
+    vacated_.clear();
+    changedEverything_ = false;
 }
 
 void Scene::UpdateLayout() {

@@ -11,6 +11,7 @@ namespace kw::ui {
 class Art;
 class Input;
 class InputField;
+class Renderer;
 class Typesetter;
 
 enum class Key { Backspace, Delete, Left, Right, Home, End, Enter };
@@ -71,12 +72,24 @@ private:
 
     void RunJobs(float seconds);
     void FreeDestroyed();
+    /// Lists what changed for the next drawing; past a bound, the next drawing draws everything instead.
+    void NoteChanged(Node& node);
+    void NoteVacated(Rect device);
+    void ChangeEverything();
+    void ForgetChanges();
 
     Art& art_;
     std::unique_ptr<Typesetter> typesetter_;
     std::unique_ptr<Input> input_;
     std::vector<std::shared_ptr<Job::State>> jobs_;
     std::vector<Ref<>> parentsOfDestroyed_;
+    /// What changed since the last drawing: nodes whose looks or places changed, and the device pixels that hidden
+    /// nodes covered.
+    std::vector<Ref<>> changed_;
+    std::vector<Rect> vacated_;
+    bool changedEverything_ = false;
+    /// The renderer that drew it last; only that one can bring its drawing up to date.
+    const Renderer* drawnBy_ = nullptr;
     float frameTime_ = 0;
     bool needsDraw_ = true, reloadRequested_ = false, layingOut_ = false;
     std::unique_ptr<Node> root_;

@@ -58,6 +58,24 @@ TEST_F(WindowTest, DrawsOnlyAfterAChange) {
     EXPECT_FALSE(Frame());
 }
 
+TEST_F(WindowTest, ShowsOnlyWhereASmallNodeWasAndIsInTheScaledWindow) {
+    scene.Root().Add<ui::Panel>("page").Fill().Add<ui::Label>("text", "常山赵子龙");
+    auto& token = scene.Root().Add<ui::Sprite>("token", "icon/bagua").Size(24).PlaceAt({200, 400});
+    Frame();
+    const ui::Rect before = token.Bounds();
+    token.SetOffset({6, -4});
+    const ui::Rect after = token.Bounds();
+    ASSERT_TRUE(Frame());
+
+    // Twice the screen's size, and 100 pixels of letterbox on the left.
+    const auto device = [](ui::Rect screen) {
+        return ui::Rect{100 + 2 * screen.x, 2 * screen.y, 2 * screen.width, 2 * screen.height};
+    };
+    const ui::Rect allowed = device(before).Union(device(after)).Inset(-3, -3);
+    ASSERT_FALSE(window->Shown().empty());
+    for (const ui::Rect& area : window->Shown()) EXPECT_EQ(area.Intersection(allowed), area);
+}
+
 TEST_F(WindowTest, AScaledClickFocusesAFieldThatTakesPasteAndKeys) {
     auto& field = scene.Root().Add<ui::InputField>("field").Width(100).PlaceAt({300, 700});
     Click(300, 700);

@@ -7,6 +7,7 @@
 #include "drive/canvas.h"
 #include "drive/driver.h"
 #include "support/tour.h"
+#include "ui/scene.h"
 
 namespace kw::test {
 namespace {
@@ -30,13 +31,24 @@ private:
         if (const auto problems = client.Lint(); !problems.empty()) {
             ADD_FAILURE() << name << ":\n  " << Join(problems, "\n  ");
         }
-        if (!folder_) return client.Driver().Draw();
+        if (!folder_) return DrawBothWays(client, name);
         const std::string file = fmt::format("{}/{}.png", folder_, name);
         client.Screenshot(file);
         fmt::print("{}\n", file);
     }
 
+    /// Drawing only what changed since the last screen ends in the picture that a whole drawing makes.
+    void DrawBothWays(Client& client, std::string_view name) {
+        ui::Scene& scene = client.Game().scene;
+        ui::Renderer& renderer = byChanges_.Renderer();
+        renderer.DrawChanges(scene);
+        const ui::Bitmap drawn = renderer.Picture();
+        renderer.Draw(scene);
+        EXPECT_LE(ui::LargestDifference(drawn, renderer.Picture()), 1) << name << " drawn by changes";
+    }
+
     const Tour& tour_;
+    drive::Canvas byChanges_;
     const char* folder_ = std::getenv("KW_GALLERY");
     int shots_ = 0;
 };

@@ -2,6 +2,10 @@
 
 #include <cairo.h>
 
+#include <cstring>
+
+#include "base/numbers.h"
+#include "ui/render/damage.h"
 #include "ui/render/tree_painter.h"
 #include "ui/scene.h"
 #include "ui/theme.h"
@@ -49,6 +53,27 @@ struct Renderer::Parts {
     SDL_Renderer& target;
     Atlas atlas{target};
     float scale = 0;
+    /// What the last drawing showed: the scene, and the node that hid all before it.
+    const Scene* scene = nullptr;
+    const Node* cover = nullptr;
+    Transform view;
+
+    TreePainter Painter(Scene& scene, const Transform& view) {
+        return TreePainter(target, atlas, art, scene.GetTypesetter(), view);
+    }
+    void FillInk(const SDL_Rect* area) {
+        const std::uint32_t ink = theme::kInk.Rgb();
+        SDL_SetRenderDrawBlendMode(&target, SDL_BLENDMODE_NONE);
+        SDL_SetRenderDrawColor(&target, ink >> 16, ink >> 8 & 255, ink & 255, 255);
+        area ? SDL_RenderFillRect(&target, area) : SDL_RenderClear(&target);
+    }
+    void Finish(Scene& drawn, float drawnScale) {
+        SDL_RenderFlush(&target);
+        const float screenPixels = kScreen.width * kScreen.height * std::max(drawnScale * drawnScale, 1.0f);
+        atlas.Trim(static_cast<std::size_t>(kCachedScreens * screenPixels));
+        drawn.needsDraw_ = false;
+        drawn.ForgetChanges();
+    }
 };
 
 Renderer::Renderer(Art& art, SDL_Renderer& target) : parts_(new Parts{art, nullptr, target}) {}
@@ -68,25 +93,71 @@ void Renderer::Draw(Scene& scene) {
     if (std::exchange(parts_->scale, scale) != scale) ForgetTextures();
     scene.UpdateLayout();
 
-    if (!parts_->offscreen || !TreePainter::IsCovered(scene.Root())) {
-        const std::uint32_t ink = theme::kInk.Rgb();
-        SDL_SetRenderDrawColor(&target, ink >> 16, ink >> 8 & 255, ink & 255, 255);
-        SDL_RenderClear(&target);
-    }
-    TreePainter(target, parts_->atlas, parts_->art, scene.GetTypesetter(), view).Draw(scene.Root());
-    SDL_RenderFlush(&target);
+    const Node* cover = TreePainter::Cover(scene.Root());
+    if (!parts_->offscreen || !cover) parts_->FillInk(nullptr);
+    parts_->Painter(scene, view).Draw(scene.Root());
+    parts_->Finish(scene, scale);
+    parts_->scene = &scene;
+    parts_->cover = cover;
+    parts_->view = view;
+    scene.drawnBy_ = this;
+}
 
-    const float screenPixels = kScreen.width * kScreen.height * std::max(scale * scale, 1.0f);
-    parts_->atlas.Trim(static_cast<std::size_t>(kCachedScreens * screenPixels));
-    scene.needsDraw_ = false;
+std::vector<Rect> Renderer::DrawChanges(Scene& scene) {
+    const Transform view = ViewOf(parts_->target);
+    scene.UpdateLayout();
+    const Node* cover = TreePainter::Cover(scene.Root());
+    const Transform& last = parts_->view;
+    const bool kept = parts_->scene == &scene && scene.drawnBy_ == this && !scene.changedEverything_ &&
+                      last.origin == view.origin && last.scale == view.scale;
+    if (!kept || cover != parts_->cover) {
+        Draw(scene);
+        const SDL_Point size = OutputSize(parts_->target);
+        return {{0, 0, static_cast<float>(size.x), static_cast<float>(size.y)}};
+    }
+
+    // What changed covered its old place and covers its new one; children go with their changed ancestor.
+    TreePainter painter = parts_->Painter(scene, view);
+    Damage damage(view.Apply(kScreen));
+    for (const Rect& area : scene.vacated_) damage.Add(area);
+    for (const Ref<>& ref : scene.changed_) {
+        const Node* node = ref.Get();
+        if (!node || !node->IsShown()) continue;
+        bool moved = false;
+        for (const Node* above = node->Parent(); above && !moved; above = above->Parent()) moved = above->changed_;
+        if (moved) continue;
+        damage.Add(node->reach_);
+        damage.Add(painter.Measure(scene.Root(), *node));
+    }
+    for (const Rect& area : damage.Areas()) {
+        if (!cover) {
+            const SDL_Rect pixels{Truncate(area.x), Truncate(area.y), Truncate(area.width), Truncate(area.height)};
+            parts_->FillInk(&pixels);
+        }
+        painter.Draw(scene.Root(), area);
+    }
+    parts_->Finish(scene, view.scale.x);
+    return damage.Areas();
+}
+
+Bitmap Renderer::Picture() const {
+    const SDL_Point size = OutputSize(parts_->target);
+    Bitmap picture{size.x, size.y, std::vector<std::uint32_t>(static_cast<std::size_t>(size.x) * size.y)};
+    SDL_RenderReadPixels(&parts_->target, nullptr, SDL_PIXELFORMAT_ARGB8888, picture.pixels.data(), size.x * 4);
+    for (std::uint32_t& pixel : picture.pixels) pixel |= 0xFF000000;
+    return picture;
 }
 
 void Renderer::SavePng(const std::filesystem::path& file) {
-    const SDL_Point size = OutputSize(parts_->target);
+    const Bitmap picture = Picture();
     const std::unique_ptr<cairo_surface_t, decltype(&cairo_surface_destroy)> image(
-        cairo_image_surface_create(CAIRO_FORMAT_RGB24, size.x, size.y), cairo_surface_destroy);
-    SDL_RenderReadPixels(&parts_->target, nullptr, SDL_PIXELFORMAT_RGB888, cairo_image_surface_get_data(image.get()),
-                         cairo_image_surface_get_stride(image.get()));
+        cairo_image_surface_create(CAIRO_FORMAT_RGB24, picture.width, picture.height), cairo_surface_destroy);
+    const int stride = cairo_image_surface_get_stride(image.get());
+    for (int row = 0; row < picture.height; ++row) {
+        std::memcpy(cairo_image_surface_get_data(image.get()) + static_cast<std::ptrdiff_t>(row) * stride,
+                    picture.pixels.data() + static_cast<std::ptrdiff_t>(row) * picture.width,
+                    static_cast<std::size_t>(picture.width) * 4);
+    }
     cairo_surface_mark_dirty(image.get());
     if (cairo_surface_write_to_png(image.get(), file.c_str()) != CAIRO_STATUS_SUCCESS) {
         throw std::runtime_error("cannot write " + file.string());

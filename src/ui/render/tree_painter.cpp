@@ -1,5 +1,7 @@
 #include "ui/render/tree_painter.h"
 
+#include <numbers>
+
 #include "base/numbers.h"
 #include "ui/art/art.h"
 #include "ui/hash.h"
@@ -20,6 +22,21 @@ SDL_Rect Snapped(Rect area) {
     return {left, top, Truncate(std::round(area.Right())) - left, Truncate(std::round(area.Bottom())) - top};
 }
 
+Rect ToRect(SDL_Rect rect) {
+    return {static_cast<float>(rect.x), static_cast<float>(rect.y), static_cast<float>(rect.w),
+            static_cast<float>(rect.h)};
+}
+
+/// What the rectangle covers once turned clockwise about its centre.
+Rect Turned(Rect rect, float degrees) {
+    if (degrees == 0) return rect;
+    const float radians = degrees * std::numbers::pi_v<float> / 180;
+    const float cosine = std::abs(std::cos(radians)), sine = std::abs(std::sin(radians));
+    const Extent size{rect.width * cosine + rect.height * sine, rect.width * sine + rect.height * cosine};
+    const Point centre = rect.Centre();
+    return {centre.x - size.width / 2, centre.y - size.height / 2, size.width, size.height};
+}
+
 }  // namespace
 
 TreePainter::TreePainter(SDL_Renderer& target, Atlas& atlas, Art& art, Typesetter& typesetter, Transform view)
@@ -38,47 +55,95 @@ const Node* TreePainter::TopmostOpaque(const Node& node) {
     return node.GetTraits().opaque ? &node : nullptr;
 }
 
-void TreePainter::Draw(const Node& root) {
+void TreePainter::Draw(const Node& root) { Draw(root, state_.clip); }
+
+void TreePainter::Draw(const Node& root, Rect area) {
+    area_ = area;
+    skipping_ = area != state_.clip;
     firstVisible_ = TopmostOpaque(root);
     ApplyClip();
     DrawNode(root);
     SDL_RenderSetClipRect(&target_, nullptr);
 }
 
-void TreePainter::DrawNode(const Node& node) {
-    if (!node.IsShown() || node.Opacity() <= 0 || (firstVisible_ && !node.Holds(*firstVisible_))) return;
+Rect TreePainter::Measure(const Node& root, const Node& changed) {
+    std::vector<const Node*> above;
+    for (const Node* node = changed.Parent(); node; node = node->Parent()) above.push_back(node);
+    if (above.empty() ? &changed != &root : above.back() != &root) return {};
+
+    const State start = state_;
+    measuring_ = true;
+    firstVisible_ = TopmostOpaque(root);
+    bool reached = true;
+    for (auto node = above.rbegin(); reached && node != above.rend(); ++node) {
+        reached = Enter(**node);
+        const Node* next = node + 1 == above.rend() ? &changed : *(node + 1);
+        for (const auto& child : (*node)->Children()) {
+            if (child.get() == next) break;
+            // The children before it are drawn first, and the hidden part ends within the one that holds its end.
+            if (firstVisible_ && child->Holds(*firstVisible_)) firstVisible_ = nullptr;
+        }
+    }
+    reach_ = {};
+    if (reached) DrawNode(changed);
+    if (!reached) changed.reach_ = {};
+    for (const Node* node : above) node->reach_ = node->reach_.Union(reach_);
+    measuring_ = false;
+    state_ = start;
+    return reach_;
+}
+
+bool TreePainter::Enter(const Node& node) {
+    if (!node.IsShown() || node.Opacity() <= 0 || (firstVisible_ && !node.Holds(*firstVisible_))) return false;
     if (&node == firstVisible_) firstVisible_ = nullptr;
 
     const State outer = state_;
     state_.transform = outer.transform.Then(node.LocalTransform());
     const Rect own{0, 0, node.Frame().width, node.Frame().height};
-    if (!outer.scrolled || own.Empty() || InView(own.Inset(-kOverhang, -kOverhang))) {
-        state_.tint = outer.tint * node.Tint();
-        state_.parchment = node.GetTraits().parchment || (outer.parchment && !node.GetTraits().panel);
-        const bool clips = node.GetTraits().clips;
-        if (clips) {
-            state_.clip = outer.clip.Intersection(state_.transform.Apply(own));
-            state_.scrolled = true;
-            ApplyClip();
-        }
-        if (!state_.clip.Empty()) {
-            if (!firstVisible_) node.Paint(*this);
-            DrawChildren(node);
-        }
-        state_.clip = outer.clip;
-        if (clips) ApplyClip();
+    if (outer.scrolled && !own.Empty() && !InView(own.Inset(-kOverhang, -kOverhang))) return false;
+    state_.tint = outer.tint * node.Tint();
+    state_.parchment = node.GetTraits().parchment || (outer.parchment && !node.GetTraits().panel);
+    if (node.GetTraits().clips) {
+        state_.clip = outer.clip.Intersection(state_.transform.Apply(own));
+        state_.scrolled = true;
     }
-    state_ = outer;
+    return !state_.clip.Empty();
 }
 
-void TreePainter::DrawChildren(const Node& node) {
-    for (const auto& child : node.Children()) DrawNode(*child);
+void TreePainter::DrawNode(const Node& node) {
+    const State outer = state_;
+    const Rect outerReach = std::exchange(reach_, {});
+    const bool clips = node.GetTraits().clips;
+    if (Enter(node)) {
+        if (clips) ApplyClip();
+        if (!firstVisible_) node.Paint(*this);
+        for (const auto& child : node.Children()) {
+            if (skipping_ && !measuring_ && !child->reach_.Meets(area_)) {
+                reach_ = reach_.Union(child->reach_);
+            } else {
+                DrawNode(*child);
+            }
+        }
+    }
+    node.reach_ = reach_;
+    reach_ = outerReach.Union(reach_);
+    state_ = outer;
+    if (clips) ApplyClip();
 }
 
 void TreePainter::ApplyClip() {
+    if (measuring_) return;
     // Outward, as a picture that fills the clip may itself have been rounded outward.
-    const SDL_Rect clip = Snapped(state_.clip.Inset(-0.49f, -0.49f));
+    const SDL_Rect clip = Snapped(state_.clip.Inset(-0.49f, -0.49f).Intersection(area_));
     SDL_RenderSetClipRect(&target_, &clip);
+}
+
+bool TreePainter::Covers(Rect device) {
+    // A pixel more on each side, for edges that SDL rounds its own way.
+    const Rect covered = device.Inset(-1, -1).Intersection(state_.clip.Inset(-1, -1));
+    if (covered.Empty()) return false;
+    reach_ = reach_.Union(covered);
+    return !measuring_ && covered.Meets(area_);
 }
 
 bool TreePainter::InView(Rect area) const {
@@ -95,6 +160,7 @@ void TreePainter::Fill(Rect area, Colour colour) {
     }
     colour = colour * state_.tint;
     const SDL_Rect device = Snapped(state_.clip.Intersection(state_.transform.Apply(area)));
+    if (!Covers(ToRect(device))) return;
     SDL_SetRenderDrawBlendMode(&target_, colour.a < 1 ? SDL_BLENDMODE_BLEND : SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(&target_, Byte(colour.r), Byte(colour.g), Byte(colour.b), Byte(colour.a));
     SDL_RenderFillRect(&target_, &device);
@@ -110,11 +176,16 @@ void TreePainter::Line(Point from, Point to, float width, Colour colour) {
 void TreePainter::FillQuad(const Point (&corners)[4], Colour colour) {
     colour = colour * state_.tint;
     SDL_Vertex vertices[4];
+    constexpr float kFar = std::numeric_limits<float>::infinity();
+    Point least{kFar, kFar}, most{-kFar, -kFar};
     for (int i = 0; i < 4; ++i) {
         const Point device = state_.transform.Apply(corners[i]);
         if (!(device.Length() < kLargestPicture * 8)) return;
         vertices[i] = {{device.x, device.y}, {Byte(colour.r), Byte(colour.g), Byte(colour.b), Byte(colour.a)}, {}};
+        least = {std::min(least.x, device.x), std::min(least.y, device.y)};
+        most = {std::max(most.x, device.x), std::max(most.y, device.y)};
     }
+    if (!Covers({least.x, least.y, most.x - least.x, most.y - least.y})) return;
     constexpr int kTriangles[] = {0, 1, 2, 0, 2, 3};
     SDL_SetRenderDrawBlendMode(&target_, SDL_BLENDMODE_BLEND);
     SDL_RenderGeometry(&target_, nullptr, vertices, 4, kTriangles, 6);
@@ -165,6 +236,7 @@ void TreePainter::Copy(const Atlas::Entry& entry, Point topLeft, const PictureOp
     // Rounding the size apart from the place keeps an unscaled picture pixel for pixel.
     const auto whole = [](float value) { return Truncate(std::floor(value + 0.51f)); };
     const SDL_Rect destination{whole(device.x), whole(device.y), whole(device.width), whole(device.height)};
+    if (!Covers(Turned(ToRect(destination), placed.degrees))) return;
     SDL_SetTextureBlendMode(entry.texture, entry.opaque && tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(entry.texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(entry.texture, Byte(tint.a));

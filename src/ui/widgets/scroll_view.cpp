@@ -115,14 +115,22 @@ void ScrollView::ArrangeContent() {
     wanted_ = position_;
     wantedAt_ = 0;
     content_.SetOffset(position_ * -1);
+    // The thumb follows the content's length, which changes without a word to this view.
+    if (const Rect thumb = Thumb(); thumb != thumb_) {
+        thumb_ = thumb;
+        Redraw();
+    }
+}
+
+Rect ScrollView::Thumb() const {
+    const float hidden = Limit().y, height = Frame().height;
+    if (direction_ != Direction::Vertical || hidden <= 0) return {};
+    const float thumb = std::max(height * height / (height + hidden), kShortestThumb);
+    return {Frame().width - kThumbWidth, (height - thumb) * position_.y / hidden, kThumbWidth, thumb};
 }
 
 void ScrollView::PaintContent(Painter& painter) const {
-    const float hidden = Limit().y, height = Frame().height;
-    if (direction_ != Direction::Vertical || hidden <= 0) return;
-    const float thumb = std::max(height * height / (height + hidden), kShortestThumb);
-    painter.Fill({Frame().width - kThumbWidth, (height - thumb) * position_.y / hidden, kThumbWidth, thumb},
-                 theme::kGold.WithAlpha(0.35f));
+    if (const Rect thumb = Thumb(); !thumb.Empty()) painter.Fill(thumb, theme::kGold.WithAlpha(0.35f));
 }
 
 }  // namespace kw::ui

@@ -45,6 +45,8 @@ private:
     void Push(Point pixels);
     void Fling(Point pixelsPerSecond);
     Point Limit() const;
+    /// Where the scroll bar's thumb is drawn; empty for none.
+    Rect Thumb() const;
     void Settle();
 
     Direction direction_;
@@ -53,6 +55,7 @@ private:
     /// The point of the content that is asked for, and the share of the view at which it should stand.
     Point wanted_;
     float wantedAt_ = 0;
+    Rect thumb_;
     Job gliding_;
 };
 

@@ -21,12 +21,27 @@ void PaintGeneral(ui::Painter& painter, Figure& figure, bool acting, ui::Point c
     painter.Picture("skin/bar-jade", bar.Inset(1.5f, 1.5f), {.share = figure.TroopBar()});
 }
 
+std::vector<Figure*> LeftArmy(const Field& field) {
+    std::vector<Figure*> army = field.wujiangs;
+    std::erase_if(army, [](const Figure* figure) { return figure->feet.x > ui::kScreen.Centre().x; });
+    return army;
+}
+
+/// What the strip shows of each general: the troop bar, and whether they are dead or acting.
+std::vector<float> Shown(const Field& field) {
+    std::vector<float> shown;
+    for (const Figure* figure : LeftArmy(field)) {
+        shown.insert(shown.end(),
+                     {figure->TroopBar(), figure->IsDead() ? 1.0f : 0.0f, figure == field.nwj ? 1.0f : 0.0f});
+    }
+    return shown;
+}
+
 }  // namespace
 
 ui::Node& AddArmyStrip(ui::Node& parent, const Field& field) {
     const auto paint = [&field](ui::Painter& painter, ui::Extent size) {
-        std::vector<Figure*> army = field.wujiangs;
-        std::erase_if(army, [](const Figure* figure) { return figure->feet.x > ui::kScreen.Centre().x; });
+        const std::vector<Figure*> army = LeftArmy(field);
         const float width = kPitch * static_cast<float>(army.size() - 1) + kSide;
         ui::Point corner{(size.width - width) / 2, (size.height - kSide - kBarHeight - kWide) / 2};
         for (Figure* figure : army) {
@@ -34,7 +49,15 @@ ui::Node& AddArmyStrip(ui::Node& parent, const Field& field) {
             corner.x += kPitch;
         }
     };
-    return parent.Add<ui::Canvas>("army", paint).Fill();
+    ui::Canvas& strip = parent.Add<ui::Canvas>("army", paint).Fill();
+    // The figures change without telling the strip.
+    strip.EachFrame([&strip, &field, drawn = std::vector<float>()](float) mutable {
+        if (std::vector<float> now = Shown(field); now != drawn) {
+            drawn = std::move(now);
+            strip.Redraw();
+        }
+    });
+    return strip;
 }
 
 }  // namespace kw::battle
