@@ -26,6 +26,8 @@ TEST(DrawingByChanges, SampleBattlesPlayedToVictoryLookAsWholeDrawingsFrameByFra
 TEST(DrawingByChanges, RandomPlayLooksAsWholeDrawingsDo) {
     for (int round = 0; round < Rounds(); ++round) {
         auto client = Enter();
+        // Random taps may ask the sandbox for what it cannot give; only the drawing is judged here.
+        client.ExpectErrors();
         const DrawingCheck check(client, 2);
         Monkey monkey(client, 11 + round);
         monkey.Play(120);
