@@ -13,6 +13,13 @@ namespace {
 /// The differences that rounding may leave in a colour channel.
 constexpr int kTolerance = 1;
 
+/// Under the sanitizers a comparison costs many times more: they compare less often, and release builds catch the rest.
+#if defined(__SANITIZE_ADDRESS__) || defined(__SANITIZE_THREAD__)
+constexpr int kSlowdown = 4;
+#else
+constexpr int kSlowdown = 1;
+#endif
+
 /// The smallest rectangle of pixels in which the two pictures differ by more than the tolerance.
 ui::Rect Differing(const ui::Bitmap& a, const ui::Bitmap& b) {
     int left = a.width, top = a.height, right = -1, bottom = -1;
@@ -51,7 +58,7 @@ std::string NodesAt(ui::Scene& scene, ui::Rect area) {
 
 }  // namespace
 
-DrawingCheck::DrawingCheck(Client& client, int every) : client_(client), every_(std::max(every, 1)) {
+DrawingCheck::DrawingCheck(Client& client, int every) : client_(client), every_(std::max(every, 1) * kSlowdown) {
     client_.Driver().AfterEachFrame([this] { AfterFrame(); });
 }
 

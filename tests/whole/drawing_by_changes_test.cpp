@@ -18,7 +18,7 @@ TEST(DrawingByChanges, SampleBattlesPlayedToVictoryLookAsWholeDrawingsFrameByFra
         client.Tap("ZhandouWujiangManager#1");
         client.WaitUntil([&] { return !client.IsShown("zhandou"); });
     }
-    EXPECT_GT(check.Compared(), 300);
+    EXPECT_GT(check.Compared(), 200);
     EXPECT_EQ(check.FirstFault(), "") << check.Faults() << " frames differed";
 }
 
@@ -31,7 +31,7 @@ TEST(DrawingByChanges, RandomPlayLooksAsWholeDrawingsDo) {
         const DrawingCheck check(client, 2);
         Monkey monkey(client, 11 + round);
         monkey.Play(120);
-        EXPECT_GT(check.Compared(), 100);
+        EXPECT_GT(check.Compared(), 200);
         EXPECT_EQ(check.FirstFault(), "") << check.Faults() << " frames differed. " << monkey.Trail();
     }
 }
