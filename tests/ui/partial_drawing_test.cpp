@@ -72,6 +72,28 @@ TEST_F(PartialDrawing, ManyPartialFramesEndInTheSamePictureAsOneWholeDrawing) {
     EXPECT_LT(shown, 120 * kScreen.width * kScreen.height / 4) << "most frames drew the whole screen";
 }
 
+TEST_F(PartialDrawing, AScaledPictureThatAChangeCutsThroughIsDrawnAsAWholeDrawingDrawsIt) {
+    // A halo squashed flat, and a slot grown a little, each overlapped by a small thing that moves.
+    for (const Point scale : {Point{1, 0.3f}, Point{1.1f, 1.1f}}) {
+        Sprite& scaled = root.Add<Sprite>("scaled", "skin/halo").Size(84).PlaceAt({200, 400});
+        scaled.SetScale(scale.x, scale.y);
+        Sprite& mover = root.Add<Sprite>("mover", "icon/check").Size(20).PlaceAt({170, 390});
+        Renderer renderer(art);
+        renderer.DrawChanges(scene);
+        for (int step = 1; step <= 12; ++step) {
+            mover.SetOffset({step * 3.0f, step * 1.0f});
+            Frames(1);
+            renderer.DrawChanges(scene);
+            const Bitmap partial = renderer.Picture();
+            renderer.Draw(scene);
+            ASSERT_LE(LargestDifference(partial, renderer.Picture()), 1) << "scale " << scale.y << ", step " << step;
+        }
+        scaled.Destroy();
+        mover.Destroy();
+        Frames(1);
+    }
+}
+
 TEST_F(PartialDrawing, DrawsWholeWhenAnotherRendererDrewTheSceneMeanwhile) {
     const Page page(root);
     Renderer window(art), other(art);

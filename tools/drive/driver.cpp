@@ -18,6 +18,7 @@ void Driver::Frames(int count) {
     for (int frame = 0; frame < count; ++frame) {
         clock_.Advance(kFrameSeconds);
         application_.Frame(kFrameSeconds);
+        if (afterFrame_) afterFrame_();
     }
 }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <chrono>
+#include <functional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -43,6 +44,8 @@ public:
     app::Application& App() { return application_; }
 
     void Frames(int count);
+    /// Runs after every frame from now on, in place of what was given before; an empty one stops it.
+    void AfterEachFrame(std::function<void()> step) { afterFrame_ = std::move(step); }
     /// Waits in real time for a reply and runs the frame that delivers it. False, with no frame run, when none came.
     bool Deliver(std::chrono::milliseconds limit);
     /// Delivers until no request is in flight. False when the time ran out.
@@ -72,6 +75,7 @@ private:
     platform::ManualClock& clock_;
     Canvas& canvas_;
     app::Application application_;
+    std::function<void()> afterFrame_;
 };
 
 }  // namespace kw::drive

@@ -105,6 +105,7 @@ void ZhandouManager::Update(float seconds) {
     field.Tick(seconds);
     boss.Tick();
     playhead.IsHeld() ? playhead.Tick(seconds) : ParseActionList();
+    turn.RefreshArmy();
 }
 
 void ZhandouManager::ParseActionList() {

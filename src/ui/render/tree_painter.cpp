@@ -45,7 +45,10 @@ TreePainter::TreePainter(SDL_Renderer& target, Atlas& atlas, Art& art, Typesette
       art_(art),
       typesetter_(typesetter),
       scale_(view.scale.x),
-      state_{.transform = view, .clip = view.Apply(kScreen)} {}
+      state_{.transform = view, .clip = view.Apply(kScreen)} {
+    SDL_RendererInfo info{};
+    software_ = SDL_GetRendererInfo(&target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
+}
 
 const Node* TreePainter::TopmostOpaque(const Node& node) {
     if (!node.IsShown() || node.Opacity() < 1 || node.Frame() != kScreen || node.Offset() != Point{}) return nullptr;
@@ -173,6 +176,36 @@ void TreePainter::Line(Point from, Point to, float width, Colour colour) {
     FillQuad({from + side, to + side, to - side, from - side}, colour);
 }
 
+void TreePainter::CopyScaled(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& destination) {
+    // SDL's software renderer shifts its samples where a clip cuts a scaled copy, so that a copy drawn in parts would
+    // not match one drawn whole: it is scaled whole, unclipped, first.
+    Uint32 format = 0;
+    SDL_QueryTexture(texture, &format, nullptr, nullptr, nullptr);
+    const std::unique_ptr<SDL_Texture, decltype(&SDL_DestroyTexture)> scaled(
+        SDL_CreateTexture(&target_, format, SDL_TEXTUREACCESS_TARGET, destination.w, destination.h),
+        SDL_DestroyTexture);
+    SDL_Texture* const outer = SDL_GetRenderTarget(&target_);
+    if (!scaled || SDL_SetRenderTarget(&target_, scaled.get()) != 0) {
+        SDL_RenderCopy(&target_, texture, &source, &destination);
+        return;
+    }
+    SDL_BlendMode blend = SDL_BLENDMODE_NONE;
+    Uint8 red = 255, green = 255, blue = 255, alpha = 255;
+    SDL_GetTextureBlendMode(texture, &blend);
+    SDL_GetTextureColorMod(texture, &red, &green, &blue);
+    SDL_GetTextureAlphaMod(texture, &alpha);
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_NONE);
+    SDL_SetTextureColorMod(texture, 255, 255, 255);
+    SDL_SetTextureAlphaMod(texture, 255);
+    SDL_RenderCopy(&target_, texture, &source, nullptr);
+    SDL_SetRenderTarget(&target_, outer);
+    ApplyClip();
+    SDL_SetTextureBlendMode(scaled.get(), blend);
+    SDL_SetTextureColorMod(scaled.get(), red, green, blue);
+    SDL_SetTextureAlphaMod(scaled.get(), alpha);
+    SDL_RenderCopy(&target_, scaled.get(), nullptr, &destination);
+}
+
 void TreePainter::FillQuad(const Point (&corners)[4], Colour colour) {
     colour = colour * state_.tint;
     SDL_Vertex vertices[4];
@@ -240,7 +273,9 @@ void TreePainter::Copy(const Atlas::Entry& entry, Point topLeft, const PictureOp
     SDL_SetTextureBlendMode(entry.texture, entry.opaque && tint.a >= 1 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
     SDL_SetTextureColorMod(entry.texture, Byte(tint.r), Byte(tint.g), Byte(tint.b));
     SDL_SetTextureAlphaMod(entry.texture, Byte(tint.a));
-    if (placed.degrees == 0) {
+    if (placed.degrees == 0 && software_ && (source.w != destination.w || source.h != destination.h)) {
+        CopyScaled(entry.texture, source, destination);
+    } else if (placed.degrees == 0) {
         SDL_RenderCopy(&target_, entry.texture, &source, &destination);
     } else {
         SDL_RenderCopyEx(&target_, entry.texture, &source, &destination, placed.degrees, nullptr, SDL_FLIP_NONE);

@@ -49,6 +49,8 @@ private:
     bool Covers(Rect device);
     bool InView(Rect area) const;
     void Copy(const Atlas::Entry& entry, Point topLeft, const PictureOptions& options);
+    /// A copy to a destination of another size, drawn alike whether or not a clip cuts it.
+    void CopyScaled(SDL_Texture* texture, const SDL_Rect& source, const SDL_Rect& destination);
     void FillQuad(const Point (&corners)[4], Colour colour);
 
     SDL_Renderer& target_;
@@ -56,6 +58,8 @@ private:
     Art& art_;
     Typesetter& typesetter_;
     float scale_;
+    /// SDL's software renderer, which needs scaled copies drawn apart.
+    bool software_ = false;
     State state_;
     /// Everything before this node is hidden behind it, and skipped.
     const Node* firstVisible_ = nullptr;

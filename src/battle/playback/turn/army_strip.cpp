@@ -37,27 +37,30 @@ std::vector<float> Shown(const Field& field) {
     return shown;
 }
 
+void PaintArmy(ui::Painter& painter, const Field& field, ui::Extent size) {
+    const std::vector<Figure*> army = LeftArmy(field);
+    const float width = kPitch * static_cast<float>(army.size() - 1) + kSide;
+    ui::Point corner{(size.width - width) / 2, (size.height - kSide - kBarHeight - kWide) / 2};
+    for (Figure* figure : army) {
+        PaintGeneral(painter, *figure, figure == field.nwj, corner);
+        corner.x += kPitch;
+    }
+}
+
 }  // namespace
 
-ui::Node& AddArmyStrip(ui::Node& parent, const Field& field) {
-    const auto paint = [&field](ui::Painter& painter, ui::Extent size) {
-        const std::vector<Figure*> army = LeftArmy(field);
-        const float width = kPitch * static_cast<float>(army.size() - 1) + kSide;
-        ui::Point corner{(size.width - width) / 2, (size.height - kSide - kBarHeight - kWide) / 2};
-        for (Figure* figure : army) {
-            PaintGeneral(painter, *figure, figure == field.nwj, corner);
-            corner.x += kPitch;
-        }
-    };
-    ui::Canvas& strip = parent.Add<ui::Canvas>("army", paint).Fill();
-    // The figures change without telling the strip.
-    strip.EachFrame([&strip, &field, drawn = std::vector<float>()](float) mutable {
-        if (std::vector<float> now = Shown(field); now != drawn) {
-            drawn = std::move(now);
-            strip.Redraw();
-        }
-    });
-    return strip;
+ArmyStrip::ArmyStrip(ui::Node& parent, const Field& field)
+    : node(parent
+               .Add<ui::Canvas>("army",
+                                [&field](ui::Painter& painter, ui::Extent size) { PaintArmy(painter, field, size); })
+               .Fill()),
+      field_(field) {}
+
+void ArmyStrip::Refresh() {
+    if (std::vector<float> now = Shown(field_); now != drawn_) {
+        drawn_ = std::move(now);
+        node.Redraw();
+    }
 }
 
 }  // namespace kw::battle

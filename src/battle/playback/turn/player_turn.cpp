@@ -39,7 +39,7 @@ PlayerTurn::PlayerTurn(core::Game& game, Playhead& playhead, Field& field, Hud& 
       playhead_(playhead),
       field_(field),
       hud_(hud),
-      army_(AddArmyStrip(hud.commands, field)) {
+      army_(hud.commands, field) {
     hud.zidongbtn.OnTap([this] { SetZidong(); });
     hud.quxiaozidongbtn.OnTap([this] { SetZidong(); });
     hud.spdbtn.OnTap([this] { ChangeSpd(); });
@@ -131,7 +131,7 @@ void PlayerTurn::UpdateDock() {
     hud_.zidongbtn.SetShown(!automatic);
     hud_.quxiaozidongbtn.SetShown(automatic);
     strategy.zidongcelue.SetShown(automatic && !choosing && !playhead_.IsRecorded());
-    army_.SetShown(!choosing && !strategy.zidongcelue.IsSwitchedOn());
+    army_.node.SetShown(!choosing && !strategy.zidongcelue.IsSwitchedOn());
 }
 
 }  // namespace kw::battle

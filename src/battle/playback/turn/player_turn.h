@@ -2,6 +2,7 @@
 
 #include <string_view>
 
+#include "battle/playback/turn/army_strip.h"
 #include "battle/playback/turn/strategy_panel.h"
 #include "battle/playback/turn/turn_panel.h"
 
@@ -16,6 +17,8 @@ public:
 
     void Open();
     void Tick();
+    /// Shows in the dock what the frame's battle work did to the figures.
+    void RefreshArmy() { army_.Refresh(); }
     /// Offers the turn to the acting general. Gives false when his automatic decision must be tried again.
     bool Offer();
     /// Takes the turn away.
@@ -43,7 +46,7 @@ private:
     Playhead& playhead_;
     Field& field_;
     Hud& hud_;
-    ui::Node& army_;
+    ArmyStrip army_;
     bool isopenzhiyekezhi = false;
     bool speedChosen_ = false;
     /// The gate refused an automatic decision that no further tap will repeat.
