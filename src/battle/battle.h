@@ -2,29 +2,8 @@
 
 #include <memory>
 
-namespace kw::core {
-struct Game;
-}
-
-namespace kw::generals {
-struct Generals;
-}
-
-namespace kw::maps {
-struct Maps;
-}
-
-namespace kw::campaigns {
-struct Campaigns;
-}
-
-namespace kw::social {
-struct Social;
-}
-
-namespace kw::city {
-struct City;
-}
+// The game and the fronts that come before this one.
+#include "city/city.h"
 
 namespace kw::battle {
 
