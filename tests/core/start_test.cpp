@@ -294,6 +294,36 @@ TEST_F(Start, AnInitThatFailsLeadsThroughTheDisconnectTipBackToTheStart) {
     EXPECT_TRUE(InGame());
 }
 
+TEST_F(Start, AnInitEntersWithoutItsOptionalPartsAndFailsOnlyOnWhatCannotBeRead) {
+    // "{0}" is the player's id and "{1}" the server's clock, as the server would send them.
+    struct Case {
+        const char* identity;
+        bool enters;
+        bool told;  // of the gold gained while away
+    };
+    std::string identity;
+    server.SetHook([&](const sandbox::Command& command, Reply& reply) {
+        if (command.Word() != "init") return;
+        const Fields sent(reply.Get("pstr3"), '|');
+        const std::string changed = fmt::format(fmt::runtime(identity), sent.View(0), sent.View(1));
+        reply.Pstr(3, changed);
+    });
+    client.Remember(Player());
+    for (const auto& [text, enters, told] :
+         {Case{"{0}|{1}", true, false}, Case{"{0}|{1}|", true, false}, Case{"{0}", true, false},
+          Case{"{0}|{1}|0_150", true, false}, Case{"{0}|{1}|0_150_0", true, true}, Case{"{0}|soon|0_150_0", false, false}}) {
+        identity = text;
+        client.Launch();
+        client.LogIn();
+        client.Settle();
+        EXPECT_EQ(InGame(), enters) << text;
+        EXPECT_EQ(client.IsShown("text:正在进入游戏……"), !enters) << text;
+        EXPECT_EQ(client.IsShown("DiaoxianTip"), !enters) << text;
+        EXPECT_THAT(client.Sent(), Contains(StartsWith("errorinfo,")).Times(enters ? 0 : 1)) << text;
+        EXPECT_EQ(client.ShowsPart("获得金币x"), told) << text;
+    }
+}
+
 TEST_F(Start, ALostConnectionWaitsForATapExceptAtTheLoginPanel) {
     ReturnAs(Player());
     client.DropConnection();
