@@ -22,6 +22,29 @@ using namespace testing;
 
 constexpr const char* kRetryTip = "网络异常，请重试";
 
+/// A port that is taken but not listened on, so it refuses every connection.
+class RefusingPort {
+public:
+    RefusingPort() : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        if (bind(socket_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+            getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+            throw std::runtime_error("no port to refuse with");
+        }
+        address_ = fmt::format("127.0.0.1:{}", ntohs(address.sin_port));
+    }
+    ~RefusingPort() { close(socket_); }
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+
+    const std::string& Address() const { return address_; }
+
+private:
+    int socket_;
+    std::string address_;
+};
+
 class Start : public Test {
 protected:
     std::string Stored(std::string_view key) { return client.Device().keys.GetString(key); }
@@ -102,14 +125,8 @@ TEST_F(Start, TheChosenZoneGetsTheLoginAndAllThatFollows) {
 }
 
 TEST_F(Start, AZoneThatRefusesTellsThePlayerOnce) {
-    // A port that is taken but not listened on refuses every connection.
-    const int taken = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    ASSERT_EQ(bind(taken, reinterpret_cast<sockaddr*>(&address), size), 0);
-    ASSERT_EQ(getsockname(taken, reinterpret_cast<sockaddr*>(&address), &size), 0);
-    const std::string refusing = fmt::format("127.0.0.1:{}", ntohs(address.sin_port));
-    server.Always("getserverlist", Reply().Pstr(fmt::format("9,九区,{},维护", refusing)));
+    const RefusingPort refusing;
+    server.Always("getserverlist", Reply().Pstr(fmt::format("9,九区,{},维护", refusing.Address())));
 
     client.Launch();
     client.Tap("getslistbtn");
@@ -120,7 +137,36 @@ TEST_F(Start, AZoneThatRefusesTellsThePlayerOnce) {
     if (client.IsShown("text:" + std::string(kRetryTip))) tips.push_back(kRetryTip);
     EXPECT_THAT(tips, ElementsAre(kRetryTip));
     EXPECT_FALSE(client.Game().start.issending);
-    close(taken);
+}
+
+TEST_F(Start, AZoneThatRefusesLeavesTheListToTheDefaultServer) {
+    const RefusingPort refusing;
+    server.Always("getserverlist",
+                  Reply().Pstr(fmt::format("9,九区,{},维护|2,二区 群雄逐鹿,{},火爆", refusing.Address(), server.Address(2))));
+    server.SetNewcomer(Player());
+    client.Launch();
+    client.Tap("getslistbtn");
+    client.Tap("ServerListPref#0");
+    client.Tap("OnClickStartGame");
+    client.Tap("OnClickLogin");
+    ASSERT_TRUE(client.Shows(kRetryTip));
+    server.TakeReceived();
+
+    // Back at the choice of a server, whose address is still the refusing one.
+    client.Tap("OnClickBackXuanfu");
+    client.WaitUntil([&] { return client.IsShown("getslistbtn") && !client.Game().start.issending; }, 5);
+    client.Tap("getslistbtn");
+    EXPECT_THAT(client.Texts("sname"), ElementsAre("九区", "二区 群雄逐鹿"));
+    client.Tap("ServerListPref#1");
+    client.Tap("OnClickStartGame");
+    client.LogIn();
+    EXPECT_TRUE(InGame());
+
+    std::vector<std::string> zones;
+    for (const sandbox::Command& command : server.TakeReceived()) {
+        zones.push_back(fmt::format("{} {}", command.Word(), command.zone));
+    }
+    EXPECT_THAT(zones, ElementsAre("getserverlist 1", "login 2", "init 2"));
 }
 
 TEST_F(Start, TheOpeningPlaysFromTheFlashToTheDawn) {
