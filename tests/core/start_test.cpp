@@ -141,8 +141,8 @@ TEST_F(Start, AZoneThatRefusesTellsThePlayerOnce) {
 
 TEST_F(Start, AZoneThatRefusesLeavesTheListToTheDefaultServer) {
     const RefusingPort refusing;
-    server.Always("getserverlist",
-                  Reply().Pstr(fmt::format("9,九区,{},维护|2,二区 群雄逐鹿,{},火爆", refusing.Address(), server.Address(2))));
+    server.Always("getserverlist", Reply().Pstr(fmt::format("9,九区,{},维护|2,二区 群雄逐鹿,{},火爆",
+                                                            refusing.Address(), server.Address(2))));
     server.SetNewcomer(Player());
     client.Launch();
     client.Tap("getslistbtn");
@@ -357,7 +357,8 @@ TEST_F(Start, AnInitEntersWithoutItsOptionalPartsAndFailsOnlyOnWhatCannotBeRead)
     client.Remember(Player());
     for (const auto& [text, enters, told] :
          {Case{"{0}|{1}", true, false}, Case{"{0}|{1}|", true, false}, Case{"{0}", true, false},
-          Case{"{0}|{1}|0_150", true, false}, Case{"{0}|{1}|0_150_0", true, true}, Case{"{0}|soon|0_150_0", false, false}}) {
+          Case{"{0}|{1}|0_150", true, false}, Case{"{0}|{1}|0_150_0", true, true},
+          Case{"{0}|soon|0_150_0", false, false}, Case{"{0}|{1}0000000000|0_150_0", false, false}}) {
         identity = text;
         client.Launch();
         client.LogIn();
