@@ -33,8 +33,8 @@ std::vector<std::string> InitBack2(KWManager& state, std::string_view identity) 
     state.id = parts.Text(0);
     if (!parts.Has(1) || parts.View(1).empty()) return {};
     state.SetServerTime(parts.Int64(1));
-    // The gains are optional, as in the hourly collection: without them there is nothing to tell.
-    return parts.Has(2) ? CollectionTips(parts.View(2)) : std::vector<std::string>{};
+    // The gains are optional, and read as in the hourly collection.
+    return CollectionTips(parts.Has(2) ? parts.View(2) : "");
 }
 
 void InitBack3(KWManager& state, std::string_view events, std::string_view pools) {
