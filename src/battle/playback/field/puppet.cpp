@@ -23,10 +23,10 @@ constexpr float kOrdinaryScale = 0.7f, kCavalryScale = 1.2f;
 /// The highest plume or spear tip above the feet, breathing in; a rider's sits higher on the horse.
 constexpr float kOnFoot = 147, kOnHorseback = 155;
 
-float ScaleOf(std::string_view figure) {
+float ScaleOf(std::string_view figure, bool rides) {
     const Ancient* ancient = FindRow(kAncientBosses, &Ancient::figure, figure);
     if (ancient) return kOrdinaryScale * ancient->bossdaxiao;
-    return kOrdinaryScale * (core::Rides(figure) ? kCavalryScale : 1);
+    return kOrdinaryScale * (rides ? kCavalryScale : 1);
 }
 
 constexpr float kFlinchSeconds = 0.3f, kRecoil = 9, kFallSeconds = 0.5f, kFallDegrees = 84, kGhostOpacity = 0.4f;
@@ -46,7 +46,7 @@ Puppet::Puppet(core::ZhandouWujiang& unit, bool facesLeft)
       profession_(unit.pro),
       mancount(core::IdleFrameCount(figure)),
       forward_(facesLeft ? -1 : 1),
-      scale_(ScaleOf(figure)),
+      scale_(ScaleOf(figure, isqibing)),
       tallness_(scale_ * (isqibing ? kOnHorseback : kOnFoot)),
       imageg(Add<ui::Stack>("imageg").Size(0)),
       wjimage(imageg.Add<ui::Sprite>("wjimage")),
