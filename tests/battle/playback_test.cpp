@@ -213,12 +213,6 @@ TEST(BattleField, FacesTheOtherSide) {
     }
 }
 
-/// A unit of that name and profession, with 1000 troops and no skills.
-std::string Named(int team, int position, std::string_view name, std::string_view profession) {
-    return fmt::format("{}+{}+0+normal+{}+0+1+1+1000+1000+1000+100+0+0+0+0++0+u+{}+++|||||", team, position, name,
-                       profession);
-}
-
 /// The first part of that name, at any depth; the node itself when there is none.
 ui::Node& Part(ui::Node& node, std::string_view name) {
     for (const auto& child : node.Children()) {

@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "core/records/message.h"
 #include "core/records/team.h"
 #include "core/shell/battle_port.h"
@@ -54,18 +55,22 @@ TOUR(FallAndRevival, Player()) {
     client.Shot("battle-revival");
 }
 
-/// A unit of the viewer's side, or of the enemy's from position 6 on, with no skills.
-std::string Named(int position, std::string_view name, std::string_view profession) {
-    return fmt::format("{}+{}+0+normal+{}+0+1+1+1000+1000+800+100+0+0+0+0++1+u+{}+++|||||", position < 6 ? 1 : 10,
-                       position, name, profession);
-}
-
+/// The cavalry figures ride, the others walk whatever their profession; no bar crosses a plume or a spear tip.
 TOUR(Riders, Player()) {
-    const std::string units = Named(1, "关羽", "骑") + "_" + Named(2, "太史慈", "弓") + "_" + Named(3, "无名", "骑") +
-                              "_" + Named(4, "长坂坡赵云", "枪") + "_" + Named(5, "无闻", "枪") + "_" +
-                              Named(6, "吕布", "骑") + "_" + Named(7, "马超", "骑") + "_" + Named(8, "公孙瓒", "骑") +
-                              "_" + Named(9, "姜维", "枪") + "_" + Named(10, "主角骑", "骑");
-    OpenBattle(client, "1_pvezhanyi_" + units, "");
+    std::vector<std::string> units;
+    for (const auto& [position, name, profession] : {std::tuple{1, "关羽", "骑"},
+                                                     {2, "太史慈", "弓"},
+                                                     {3, "无名", "骑"},
+                                                     {4, "长坂坡赵云", "枪"},
+                                                     {5, "无闻", "枪"},
+                                                     {6, "吕布", "骑"},
+                                                     {7, "马超", "骑"},
+                                                     {8, "公孙瓒", "骑"},
+                                                     {9, "姜维", "枪"},
+                                                     {10, "主角骑", "骑"}}) {
+        units.push_back(Named(position < 6 ? 1 : 10, position, name, profession));
+    }
+    OpenBattle(client, "1_pvezhanyi_" + Join(units, "_"), "");
     client.Wait(0.5);
     client.Shot("battle-riders");
 }
