@@ -99,7 +99,7 @@ void WujiangUIPref::NextCycle() {
 void WujiangUIPref::ShowFrame() {
     using ui::picture::Motion;
     const Motion motion = attacking_ ? Motion::kAttack : Motion::kIdle;
-    picture_ = ui::picture::Figure(figure_, profession_, motion, index, FramesInCycle());
+    picture_ = FigurePicture(figure_, profession_, motion, index, FramesInCycle());
     image.Redraw();
 }
 
