@@ -45,7 +45,8 @@ TreePainter::TreePainter(SDL_Renderer& target, Atlas& atlas, Art& art, Typesette
       art_(art),
       typesetter_(typesetter),
       scale_(view.scale.x),
-      state_{.transform = view, .clip = view.Apply(kScreen)} {
+      state_{.transform = view, .clip = view.Apply(kScreen)},
+      whole_(ToRect(Snapped(state_.clip))) {
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(&target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
@@ -58,11 +59,11 @@ const Node* TreePainter::TopmostOpaque(const Node& node) {
     return node.GetTraits().opaque ? &node : nullptr;
 }
 
-void TreePainter::Draw(const Node& root) { Draw(root, state_.clip); }
+void TreePainter::Draw(const Node& root) { Draw(root, whole_); }
 
 void TreePainter::Draw(const Node& root, Rect area) {
-    area_ = area;
-    skipping_ = area != state_.clip;
+    area_ = area.Intersection(whole_);
+    skipping_ = area_ != whole_;
     firstVisible_ = TopmostOpaque(root);
     ApplyClip();
     DrawNode(root);
