@@ -52,7 +52,11 @@ TreePainter::TreePainter(SDL_Renderer& target, Atlas& atlas, Art& art, Typesette
 }
 
 const Node* TreePainter::TopmostOpaque(const Node& node) {
-    if (!node.IsShown() || node.Opacity() < 1 || node.Frame() != kScreen || node.Offset() != Point{}) return nullptr;
+    const Transform placed = node.LocalTransform();
+    const bool upright = placed.scale == Point{1, 1} && placed.degrees == 0;
+    if (!node.IsShown() || node.Opacity() < 1 || node.Frame() != kScreen || node.Offset() != Point{} || !upright) {
+        return nullptr;
+    }
     for (const auto& child : node.Children() | std::views::reverse) {
         if (const Node* found = TopmostOpaque(*child)) return found;
     }
@@ -124,6 +128,8 @@ void TreePainter::DrawNode(const Node& node) {
         for (const auto& child : node.Children()) {
             if (skipping_ && !measuring_ && !child->reach_.Meets(area_)) {
                 reach_ = reach_.Union(child->reach_);
+                // What follows a skipped cover is drawn all the same.
+                if (firstVisible_ && child->Holds(*firstVisible_)) firstVisible_ = nullptr;
             } else {
                 DrawNode(*child);
             }
