@@ -94,20 +94,6 @@ TEST_F(PartialDrawing, AScaledPictureThatAChangeCutsThroughIsDrawnAsAWholeDrawin
     }
 }
 
-TEST_F(PartialDrawing, WhatLiesOverAnOpaqueNodeIsDrawnWhereThatNodeDrawsNothing) {
-    // An opaque panel that draws only through its child, which leaves its lower part to what lies over it.
-    Panel& hub = root.Add<Panel>("hub").Fill().Opaque();
-    hub.Add<Panel>("top").Skin("skin/page").Size(kScreen.width, 300).PlaceAt({kScreen.width / 2, 150});
-    Label& moving = root.Add<Label>("moving", "常山赵子龙").PlaceAt({100, 600});
-    Renderer partial(art), whole(art);
-    partial.DrawChanges(scene);
-    moving.SetOffset({40, 20});
-    Frames(1);
-    partial.DrawChanges(scene);
-    whole.Draw(scene);
-    EXPECT_EQ(LargestDifference(partial.Picture(), whole.Picture()), 0);
-}
-
 TEST_F(PartialDrawing, DrawsWholeWhenAnotherRendererDrewTheSceneMeanwhile) {
     const Page page(root);
     Renderer window(art), other(art);

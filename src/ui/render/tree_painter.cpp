@@ -128,8 +128,6 @@ void TreePainter::DrawNode(const Node& node) {
         for (const auto& child : node.Children()) {
             if (skipping_ && !measuring_ && !child->reach_.Meets(area_)) {
                 reach_ = reach_.Union(child->reach_);
-                // What follows a skipped cover is drawn all the same.
-                if (firstVisible_ && child->Holds(*firstVisible_)) firstVisible_ = nullptr;
             } else {
                 DrawNode(*child);
             }
