@@ -52,9 +52,10 @@ TreePainter::TreePainter(SDL_Renderer& target, Atlas& atlas, Art& art, Typesette
 }
 
 const Node* TreePainter::TopmostOpaque(const Node& node) {
+    // Only a page in its own place, unscaled and upright, covers the screen.
     const Transform placed = node.LocalTransform();
-    const bool upright = placed.scale == Point{1, 1} && placed.degrees == 0;
-    if (!node.IsShown() || node.Opacity() < 1 || node.Frame() != kScreen || node.Offset() != Point{} || !upright) {
+    if (!node.IsShown() || node.Opacity() < 1 || node.Frame() != kScreen || node.Offset() != Point{} ||
+        placed.scale != Point{1, 1} || placed.degrees != 0) {
         return nullptr;
     }
     for (const auto& child : node.Children() | std::views::reverse) {
@@ -66,8 +67,8 @@ const Node* TreePainter::TopmostOpaque(const Node& node) {
 void TreePainter::Draw(const Node& root) { Draw(root, whole_); }
 
 void TreePainter::Draw(const Node& root, Rect area) {
-    area_ = area.Intersection(whole_);
-    skipping_ = area_ != whole_;
+    area_ = area;
+    skipping_ = area != whole_;
     firstVisible_ = TopmostOpaque(root);
     ApplyClip();
     DrawNode(root);
