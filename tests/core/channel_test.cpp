@@ -44,7 +44,7 @@ TEST_F(Channel, LetsOneOrdinaryCommandFlyWhilePollsAndBareWordsPass) {
 TEST_F(Channel, AppliesBlocksThenRunsHandlersInOrderThenOpensTheGate) {
     std::vector<std::string> seen;
     channel.OnReply({"probe", "other"}, [&](const core::Reply& reply) {
-        seen.push_back(fmt::format("{} {} {} {}", reply.actionstatus, reply.pstr6, channel.isSending,
+        seen.push_back(fmt::format("{} {} {} {}", reply.actionstatus, reply.pstr6, static_cast<bool>(channel.isSending),
                                    client.Game().state.GetDaojuNumByName("草药")));
     });
     channel.OnReply("probe", [&](const core::Reply& reply) { seen.push_back(reply.pstr); });

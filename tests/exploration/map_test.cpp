@@ -82,7 +82,7 @@ TEST(Exploration, PlaysAMapFromItsOpeningToItsResult) {
 TEST(Exploration, ReportsAStepOnceTheGateOpensAndStepsOnAfterALostReply) {
     auto client = OnMap();
     client.TapAt(client.Find("nodeInter").Bounds().Centre() + ui::Point{-54, 36});
-    client.Game().channel.isSending = true;
+    client.Game().channel.isSending.Close();
     client.Wait(0.3);
     EXPECT_THAT(client.Sent(), IsEmpty());
     client.Game().channel.ReleaseGate();
