@@ -105,6 +105,27 @@ TEST(Exploration, ReportsTheCellSteppedToThoughAnOlderMapArrivesInMidSlide) {
     EXPECT_THAT(client.Sent(), ElementsAre("clicknode,1,2"));
 }
 
+TEST(Exploration, TheNodeCheckSentOnAnAlarmHoldsTheGateUntilItsReply) {
+    auto client = OnMap();
+    core::KWGameManager& channel = client.Game().channel;
+    std::vector<bool> closedAtCheck;
+    channel.OnReply("checknode",
+                    [&](const core::Reply&) { closedAtCheck.push_back(static_cast<bool>(channel.isSending)); });
+    client.Server().Once("checknode", Reply().Status(3));
+    StepInto(client, Reply().Status(10).Pstr("前方有变"));
+    EXPECT_THAT(client.Sent(), ElementsAre("clicknode,2,1", "checknode,"));
+    EXPECT_THAT(closedAtCheck, ElementsAre(true));
+    EXPECT_FALSE(channel.isSending);
+
+    client.Server().Once("clicknode", Reply().Status(10).Pstr("前方有变"));
+    client.Server().Once("checknode", Reply::Silence());
+    Walk(client, "D");
+    EXPECT_TRUE(channel.isSending);
+    client.Tap("OnClickChetui");
+    client.Tap("Chetui");
+    EXPECT_THAT(client.Sent(), ElementsAre("clicknode,2,2", "checknode,")) << "a retreat would cross the check";
+}
+
 TEST(Exploration, ActsOnTheStatusOfANode) {
     auto client = OnMap();
     StepInto(client, Reply().Status(10).Pstr("前方有变"));

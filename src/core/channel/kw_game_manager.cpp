@@ -75,8 +75,7 @@ void KWGameManager::SendBare(std::string_view word) { Send(word, std::string(wor
 
 void KWGameManager::Send(std::string_view word, const std::string& command, SendGate::Token closing) {
     sender_.Send(
-        net::kGameAction, command,
-        [this, closing](const net::ActionResult& result) { TestCallBack(result, closing); },
+        net::kGameAction, command, [this, closing](const net::ActionResult& result) { TestCallBack(result, closing); },
         [this, word = std::string(word), closing] { Fail(word, closing); });
 }
 
