@@ -89,7 +89,7 @@ TEST(AutomaticMode, SendsTheStrategyAndThePriorities) {
 TEST(AutomaticMode, ADecisionThatTheGateRefusesIsSentLater) {
     // The item leaves the battle in manual mode, so nothing else would decide.
     auto client = AtTurn("pvezhanyi", kTurn, Player().Item("自动", 1));
-    client.Game().channel.isSending = true;
+    client.Game().channel.isSending.Close();
     client.Tap("zidongbtn");
     client.Wait(1);
     EXPECT_THAT(client.Sent(), IsEmpty());

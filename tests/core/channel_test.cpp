@@ -44,7 +44,7 @@ TEST_F(Channel, LetsOneOrdinaryCommandFlyWhilePollsAndBareWordsPass) {
 TEST_F(Channel, AppliesBlocksThenRunsHandlersInOrderThenOpensTheGate) {
     std::vector<std::string> seen;
     channel.OnReply({"probe", "other"}, [&](const core::Reply& reply) {
-        seen.push_back(fmt::format("{} {} {} {}", reply.actionstatus, reply.pstr6, channel.isSending,
+        seen.push_back(fmt::format("{} {} {} {}", reply.actionstatus, reply.pstr6, static_cast<bool>(channel.isSending),
                                    client.Game().state.GetDaojuNumByName("草药")));
     });
     channel.OnReply("probe", [&](const core::Reply& reply) { seen.push_back(reply.pstr); });
@@ -66,6 +66,30 @@ TEST_F(Channel, AnEndedDispatchKeepsTheGateForTheCommandThatItSent) {
 
     client.Send("probe");
     EXPECT_TRUE(channel.isSending);
+}
+
+TEST_F(Channel, OnlyTheCommandThatClosedTheGateOpensIt) {
+    // A handler that asks the next question at once: the question holds the gate until its own reply.
+    channel.OnReply("probe", [&](const core::Reply&) {
+        channel.ReleaseGate();
+        channel.SetAction2000("next");
+    });
+    std::vector<bool> closedAtNext;
+    channel.OnReply("next", [&](const core::Reply&) { closedAtNext.push_back(static_cast<bool>(channel.isSending)); });
+    client.Send("probe");
+    EXPECT_THAT(client.Sent(), ElementsAre("probe,", "next,"));
+    EXPECT_THAT(closedAtNext, ElementsAre(true));
+    EXPECT_FALSE(channel.isSending);
+
+    // A bare word's reply, and a poll's handler that would open the gate, leave it to the command in flight.
+    channel.OnReply(kPoll, [&](const core::Reply&) { channel.ReleaseGate(); });
+    server.Once("first", Reply::Silence());
+    client.Send("first");
+    channel.GetMoney();
+    client.Send(kPoll);
+    EXPECT_TRUE(channel.isSending);
+    EXPECT_FALSE(client.Send("second"));
+    EXPECT_THAT(client.Sent(), ElementsAre("first,", "getmoney", "sendcaozuojilu,"));
 }
 
 TEST_F(Channel, SendsWaitingCommandsOneAtATime) {

@@ -3,12 +3,17 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <future>
+#include <memory>
+
 #include "base/text.h"
 #include "core/shell/session.h"
 #include "core/start/input_rules.h"
 #include "core/start/kw_start_manager.h"
 #include "core/start/random_name.h"
 #include "core/state/kw_manager.h"
+#include "drive/driver.h"
+#include "net/net.h"
 #include "platform/memory_device.h"
 #include "support/client.h"
 #include "support/log_text.h"
@@ -307,6 +312,74 @@ TEST_F(Start, AFailedErrorReportLeavesTheGateToTheLoginThatWaits) {
     client.Wait(50);
     client.Tap("OnClickLogin");
     EXPECT_TRUE(InGame());
+}
+
+/// Keeps the sandbox from answering these commands, the next of each word in the order given, until the test lets each
+/// go. The sandbox answers in order, so what came after a held command waits too; meanwhile the test must not call it.
+class HeldAnswers {
+public:
+    HeldAnswers(sandbox::Server& server, std::initializer_list<std::string> words)
+        : server_(server), holds_(std::make_shared<std::vector<Hold>>(words.size())) {
+        std::size_t index = 0;
+        for (const std::string& word : words) (*holds_)[index++].word = word;
+        // The server calls a copy of the hook, so what it counts lives apart.
+        server.SetHook(
+            [holds = holds_, next = std::make_shared<std::size_t>(0)](const sandbox::Command& command, Reply&) {
+                if (*next == holds->size() || (*holds)[*next].word != command.Word()) return;
+                Hold& hold = (*holds)[(*next)++];
+                hold.reached.set_value();
+                hold.letGo.get_future().wait();
+            });
+    }
+    ~HeldAnswers() {
+        for (std::size_t index = 0; index < holds_->size(); ++index) LetGo(index);
+        server_.SetHook(nullptr);
+    }
+
+    /// Until the server has that command, and holds its answer.
+    void AwaitHeld(std::size_t index) { holds_->at(index).reached.get_future().wait(); }
+    void LetGo(std::size_t index) {
+        Hold& hold = holds_->at(index);
+        if (!std::exchange(hold.released, true)) hold.letGo.set_value();
+    }
+
+private:
+    struct Hold {
+        std::string word;
+        std::promise<void> reached, letGo;
+        bool released = false;
+    };
+
+    sandbox::Server& server_;
+    std::shared_ptr<std::vector<Hold>> holds_;
+};
+
+TEST_F(Start, AnAnsweredErrorReportLeavesTheGateToTheLoginThatWaits) {
+    ReturnAs(Player());
+    server.Once("idlogin", Reply().Status(10).Pstr("密码错误"));
+    const net::Net& net = client.Driver().App().Net();
+    const auto deliver = [&] { ASSERT_TRUE(client.Driver().Deliver(std::chrono::seconds(5))); };
+    HeldAnswers held(server, {"idlogin", "errorinfo", "idlogin"});
+
+    client.TapOnly("OnClickLogin");
+    held.AwaitHeld(0);
+    ASSERT_TRUE(client.Game().start.SetAction1999("errorinfo", "Action 2000 decode package error:short"));
+    held.LetGo(0);
+    deliver();
+    ASSERT_TRUE(client.Shows("密码错误"));
+    // Each request comes to the server alone, so that each answer leaves before the next is held.
+    held.AwaitHeld(1);
+    client.TapOnly("OnClickLogin");
+    held.LetGo(1);
+    deliver();
+    EXPECT_TRUE(client.Game().start.issending) << "the report's reply has come, the login's has not";
+    client.TapOnly("OnClickLogin");
+    EXPECT_EQ(net.RequestsInFlight(), 1);
+
+    held.LetGo(2);
+    client.Settle();
+    EXPECT_TRUE(InGame());
+    EXPECT_THAT(client.Sent(), Contains(StartsWith("idlogin,")).Times(2));
 }
 
 TEST_F(Start, AFrozenAccountLearnsHowLongItMustWait) {

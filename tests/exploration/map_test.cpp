@@ -82,7 +82,7 @@ TEST(Exploration, PlaysAMapFromItsOpeningToItsResult) {
 TEST(Exploration, ReportsAStepOnceTheGateOpensAndStepsOnAfterALostReply) {
     auto client = OnMap();
     client.TapAt(client.Find("nodeInter").Bounds().Centre() + ui::Point{-54, 36});
-    client.Game().channel.isSending = true;
+    client.Game().channel.isSending.Close();
     client.Wait(0.3);
     EXPECT_THAT(client.Sent(), IsEmpty());
     client.Game().channel.ReleaseGate();
@@ -103,6 +103,27 @@ TEST(Exploration, ReportsTheCellSteppedToThoughAnOlderMapArrivesInMidSlide) {
     client.Game().state.currentMap = before;
     client.Wait(0.3);
     EXPECT_THAT(client.Sent(), ElementsAre("clicknode,1,2"));
+}
+
+TEST(Exploration, TheNodeCheckSentOnAnAlarmHoldsTheGateUntilItsReply) {
+    auto client = OnMap();
+    core::KWGameManager& channel = client.Game().channel;
+    std::vector<bool> closedAtCheck;
+    channel.OnReply("checknode",
+                    [&](const core::Reply&) { closedAtCheck.push_back(static_cast<bool>(channel.isSending)); });
+    client.Server().Once("checknode", Reply().Status(3));
+    StepInto(client, Reply().Status(10).Pstr("前方有变"));
+    EXPECT_THAT(client.Sent(), ElementsAre("clicknode,2,1", "checknode,"));
+    EXPECT_THAT(closedAtCheck, ElementsAre(true));
+    EXPECT_FALSE(channel.isSending);
+
+    client.Server().Once("clicknode", Reply().Status(10).Pstr("前方有变"));
+    client.Server().Once("checknode", Reply::Silence());
+    Walk(client, "D");
+    EXPECT_TRUE(channel.isSending);
+    client.Tap("OnClickChetui");
+    client.Tap("Chetui");
+    EXPECT_THAT(client.Sent(), ElementsAre("clicknode,2,2", "checknode,")) << "a retreat would cross the check";
 }
 
 TEST(Exploration, ActsOnTheStatusOfANode) {

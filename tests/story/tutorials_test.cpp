@@ -314,7 +314,7 @@ TEST(Tutorials, TheCompletionWaitsForABusyGate) {
     auto client = Enter(Player().Level(25));
     client.Game().tutorial.Start("战斗引导二");
     // Another command is in flight as the lines end, after the order bar's page.
-    client.Game().channel.isSending = true;
+    client.Game().channel.isSending.Close();
     for (int tap = 0; tap < 3; ++tap) client.Tap("zhedang1");
     EXPECT_FALSE(Engine(client).overlay.IsShown());
     client.Wait(0.5);

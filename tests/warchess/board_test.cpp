@@ -247,7 +247,7 @@ TEST(WarChessStream, OnlyAGuardIsDrawnOutOfTheArmiesOrder) {
 
 TEST(WarChessStream, AnAnswerWaitsForAClosedGate) {
     auto client = OnPlain();
-    client.Game().channel.isSending = true;
+    client.Game().channel.isSending.Close();
     Play(client, "statuschange>>2$chongfeng>3*" + MapText(7, 11, kArmies) + ">1");
     EXPECT_THAT(client.Sent(), IsEmpty());
     EXPECT_FALSE(client.IsShown("uibtns") || client.IsShown("wayOut"));

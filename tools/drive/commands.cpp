@@ -59,8 +59,8 @@ void Send(Driver& driver, Text command, Json& answer) {
 
 void Gates(Driver& driver, Text, Json& answer) {
     const core::Game& game = driver.App().Core().game();
-    answer["game"] = game.channel.isSending;
-    answer["start"] = game.start.issending;
+    answer["game"] = static_cast<bool>(game.channel.isSending);
+    answer["start"] = static_cast<bool>(game.start.issending);
 }
 
 void Dump(Driver& driver, Text, Json& answer) {

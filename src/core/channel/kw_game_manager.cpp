@@ -12,8 +12,6 @@
 namespace kw::core {
 namespace {
 
-constexpr int kNoTurn = 0;
-
 /// A bag's two warnings, each given from its count on.
 using Notice = std::function<void(std::string_view)> Notices::*;
 
@@ -46,10 +44,10 @@ bool KWGameManager::SetAction2000(std::string_view testpa, std::string_view pa) 
         LogDebug("isending...{}", testpa);
         return false;
     }
-    if (!polls) isSending = true;
+    const SendGate::Token closing = polls ? SendGate::kNoClosing : isSending.Close();
 
     const std::string command = fmt::format("{},{}", testpa, pa);
-    Send(testpa, command, polls ? kNoTurn : ++turn_);
+    Send(testpa, command, closing);
     if (const std::string_view logged = LoggedPart(testpa, command); !logged.empty()) LogDebug("{}", logged);
     return true;
 }
@@ -73,23 +71,39 @@ void KWGameManager::MyWujiangs() {
     if (!popupOpen_()) SendBare("getmywujiangs");
 }
 
-void KWGameManager::SendBare(std::string_view word) { Send(word, std::string(word), kNoTurn); }
+void KWGameManager::SendBare(std::string_view word) { Send(word, std::string(word), SendGate::kNoClosing); }
 
-void KWGameManager::Send(std::string_view word, const std::string& command, int turn) {
+void KWGameManager::Send(std::string_view word, const std::string& command, SendGate::Token closing) {
     sender_.Send(
-        net::kGameAction, command, [this](const net::ActionResult& result) { TestCallBack(result); },
-        [this, word = std::string(word), turn] { Fail(word, turn); });
+        net::kGameAction, command, [this, closing](const net::ActionResult& result) { TestCallBack(result, closing); },
+        [this, word = std::string(word), closing] { Fail(word, closing); });
 }
 
-void KWGameManager::Fail(std::string_view word, int turn) {
-    // A later command may have closed the gate since, and that one's reply will open it.
-    if (turn != kNoTurn && turn == turn_) ReleaseGate();
+void KWGameManager::ReleaseGate() {
+    if (answering_) return isSending.Open(*answering_);
+    isSending.Drop();
+}
+
+void KWGameManager::Fail(std::string_view word, SendGate::Token closing) {
+    isSending.Open(closing);
     if (!IsPollingWord(word)) notices_.CommandFailed();
     for (const FailureHandler& handler : failureHandlers_.Of(word)) Attempt("A failure handler", handler);
     SendWaiting();
 }
 
-void KWGameManager::TestCallBack(const net::ActionResult& result) {
+void KWGameManager::TestCallBack(const net::ActionResult& result, SendGate::Token closing) {
+    answering_ = closing;
+    try {
+        Dispatch(result, closing);
+    } catch (...) {
+        // `Fail` opens what this reply's command closed.
+        answering_.reset();
+        throw;
+    }
+    answering_.reset();
+}
+
+void KWGameManager::Dispatch(const net::ActionResult& result, SendGate::Token closing) {
     if (result.IsNone()) return;
     const Reply reply = ReadReply(result);
     if (!HasQuietReply(reply.testpa)) LogDebug("callback");
@@ -102,7 +116,7 @@ void KWGameManager::TestCallBack(const net::ActionResult& result) {
     for (const ReplyHandler& handler : replyHandlers_.Of(reply.testpa)) {
         if (!dispatchEnded_) handler(reply);
     }
-    if (!dispatchEnded_ && !KeepsGate(reply.testpa)) ReleaseGate();
+    if (!dispatchEnded_ && !KeepsGate(reply.testpa)) isSending.Open(closing);
     SendWaiting();
 }
 

@@ -2,12 +2,14 @@
 
 #include <deque>
 #include <functional>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "core/channel/handlers_by_word.h"
 #include "core/channel/notices.h"
 #include "core/channel/reply.h"
+#include "core/channel/send_gate.h"
 
 namespace kw::net {
 class ActionResult;
@@ -20,8 +22,9 @@ class KWManager;
 
 /// The command channel: one send gate for all game commands and one dispatcher for their replies.
 ///
-/// A reply first replaces the state blocks that it carries, then runs the handlers of its word, then opens the gate.
-/// Polling words never close or open the gate. For "zdzdjieguo", "yijianequipjianghunstart", "chuzheng",
+/// A reply first replaces the state blocks that it carries, then runs the handlers of its word, then opens the gate if
+/// its own command closed it: a command that a handler sent meanwhile keeps it closed until its own answer.
+/// Polling words and bare words never close or open the gate. For "zdzdjieguo", "yijianequipjianghunstart", "chuzheng",
 /// "checkyuanzhengisfirst", "checkshangluoisfirst", "lianmengxuanzhan", "lianmengboss" and "getlianmenginfo" a handler
 /// must open it.
 class KWGameManager {
@@ -55,17 +58,19 @@ public:
     void OnFailure(const Words& words, const FailureHandler& handler) { failureHandlers_.Add(words, handler); }
     std::vector<std::string_view> HandledWords() const { return replyHandlers_.AllWords(); }
 
-    void ReleaseGate() { isSending = false; }
+    /// From a handler: opens the gate if the command being answered closed it, so that the handler may send the next.
+    /// Elsewhere: opens it whatever is in flight.
+    void ReleaseGate();
     /// From a handler: no further handler runs, and the gate stays as it is.
     void EndDispatch() { dispatchEnded_ = true; }
 
-    /// Dispatches one reply.
-    void TestCallBack(const net::ActionResult& result);
+    /// Dispatches one reply to the command that held `closing`.
+    void TestCallBack(const net::ActionResult& result, SendGate::Token closing);
     /// Sends what `SendWhenOpen` holds, as far as the gate allows. Runs after each reply and each frame.
     void SendWaiting();
 
-    /// An ordinary command is in flight.
-    bool isSending = false;
+    /// Closed while an ordinary command is in flight.
+    SendGate isSending;
 
 private:
     struct Command {
@@ -73,9 +78,9 @@ private:
     };
 
     void SendBare(std::string_view word);
-    /// `turn` is the number of the gate's closing that this command made, or 0.
-    void Send(std::string_view word, const std::string& command, int turn);
-    void Fail(std::string_view word, int turn);
+    void Send(std::string_view word, const std::string& command, SendGate::Token closing);
+    void Fail(std::string_view word, SendGate::Token closing);
+    void Dispatch(const net::ActionResult& result, SendGate::Token closing);
     void WarnOfFullBags(std::string_view word) const;
 
     CommandSender& sender_;
@@ -85,7 +90,8 @@ private:
     HandlersByWord<ReplyHandler> replyHandlers_;
     HandlersByWord<FailureHandler> failureHandlers_;
     std::deque<Command> waiting_;
-    int turn_ = 0;
+    /// The closing of the command whose reply is being dispatched, if any.
+    std::optional<SendGate::Token> answering_;
     bool dispatchEnded_ = false;
 };
 

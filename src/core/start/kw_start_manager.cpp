@@ -10,40 +10,38 @@ namespace {
 
 constexpr std::string_view kErrorReport = "errorinfo";
 constexpr std::string_view kVersionKey = "kwbanben";
-constexpr int kPassedTheGate = 0;
 
 }  // namespace
 
 bool KWStartManager::SetAction1999(std::string_view word, std::string_view arguments) {
     if (issending && word != kErrorReport) return false;
-    // An error report may pass a closed gate; then it is not the one that may open it on failing.
-    const int closing = issending ? kPassedTheGate : ++closings_;
-    issending = true;
+    // An error report may pass a closed gate; then neither its reply nor its failure opens it.
+    const SendGate::Token closing = issending ? SendGate::kNoClosing : issending.Close();
 
     LogDebug("{}", word);
     sender_.Send(
         net::kStartAction, fmt::format("{},{}", word, arguments),
-        [this](const net::ActionResult& result) { TestCallBack(result); },
+        [this, closing](const net::ActionResult& result) { TestCallBack(result, closing); },
         [this, word = std::string(word), closing] { Fail(word, closing); });
     return true;
 }
 
 void KWStartManager::UseServer(std::string address) { sender_.UseServer(std::move(address)); }
 
-void KWStartManager::Fail(std::string_view word, int closing) {
-    if (closing == closings_) issending = false;
+void KWStartManager::Fail(std::string_view word, SendGate::Token closing) {
+    issending.Open(closing);
     // The player asked for no report, and has been told of the failure that caused it.
     if (word != kErrorReport) notices_.CommandFailed();
     failed.Emit(word);
 }
 
-void KWStartManager::TestCallBack(const net::ActionResult& result) {
+void KWStartManager::TestCallBack(const net::ActionResult& result, SendGate::Token closing) {
     const Reply reply = ReadReply(result);
     if (reply.actionstatus == Reply::kLoginLost) return notices_.loginLost();
 
     afterReply_ = nullptr;
     for (const ReplyHandler& handler : handlers_.Of(reply.testpa)) handler(reply);
-    issending = false;
+    issending.Open(closing);
     if (const auto work = std::exchange(afterReply_, nullptr)) work();
 }
 

@@ -9,6 +9,7 @@
 #include "core/channel/handlers_by_word.h"
 #include "core/channel/notices.h"
 #include "core/channel/reply.h"
+#include "core/channel/send_gate.h"
 
 namespace kw::platform {
 class KeyStore;
@@ -38,24 +39,22 @@ public:
     /// From a handler: runs the work once the gate has opened.
     void AfterReply(std::function<void()> work) { afterReply_ = std::move(work); }
 
-    /// Dispatches one reply, then opens the gate.
-    void TestCallBack(const net::ActionResult& result);
+    /// Dispatches one reply, then opens the gate if its own command closed it.
+    void TestCallBack(const net::ActionResult& result, SendGate::Token closing);
 
-    /// A command is in flight.
-    bool issending = false;
+    /// Closed while a command is in flight.
+    SendGate issending;
     /// A command of that word got no usable reply. The player has been told, and the gate is open again unless
     /// another command holds it.
     Signal<std::string_view> failed;
 
 private:
-    /// `closing` is the count of closings at which that command closed the gate, or 0 when it passed a closed one.
-    void Fail(std::string_view word, int closing);
+    void Fail(std::string_view word, SendGate::Token closing);
 
     CommandSender& sender_;
     Notices notices_;
     HandlersByWord<ReplyHandler> handlers_;
     std::function<void()> afterReply_;
-    int closings_ = 0;
 };
 
 /// Stores the client's version tag, which ends nearly every command of the start screen.

@@ -135,11 +135,10 @@ void GeneralChoice::OnCoopBattleOver(const core::Reply& reply) {
     switch (reply.actionstatus) {
         case kNextBattle: xieliwaitinter.Hide(); return game_.screens.OpenZhandou(reply.pstr, reply.pstr2);
         case kOthersFighting:
+            // The question is asked again, and holds the gate until its own answer.
             game_.channel.ReleaseGate();
             game_.channel.SetAction2000("xielizhandouover");
-            xieliwaitinter.Show();
-            // The question is asked again, and its answer must find the gate still closed.
-            return game_.channel.EndDispatch();
+            return xieliwaitinter.Show();
         case kChooseJoint:
         case kChooseDuel:
             game_.state.currenTeam = std::make_shared<core::Team>(reply.pstr, true, game_.state);
