@@ -52,8 +52,7 @@ int SoftwareDriver() {
 
 }  // namespace
 
-Presenter::Presenter(SDL_Window& window)
-    : window_(window), target_(nullptr, SDL_DestroyRenderer), kept_(nullptr, SDL_DestroyTexture) {
+Presenter::Presenter(SDL_Window& window) : window_(window), target_(nullptr, SDL_DestroyRenderer) {
     const char* asked = SDL_GetHint(SDL_HINT_RENDER_DRIVER);
     software_ = asked ? SDL_strcasecmp(asked, "software") == 0 : !HardwareOpenGl();
     if (software_) {
@@ -69,7 +68,7 @@ Presenter::Presenter(SDL_Window& window)
     SDL_RendererInfo info{};
     SDL_GetRendererInfo(target_.get(), &info);
     software_ = std::string_view(info.name) == "software";
-    keeps_ = software_ || info.flags & SDL_RENDERER_TARGETTEXTURE;
+    if (!software_ && info.flags & SDL_RENDERER_TARGETTEXTURE) kept_.emplace(*target_);
     LogDebug("Renderer: {}{}", info.name,
              asked       ? ", as SDL_RENDER_DRIVER asks"
              : software_ ? ", straight to the window, as OpenGL is not done by hardware here"
@@ -78,33 +77,10 @@ Presenter::Presenter(SDL_Window& window)
 
 Presenter::~Presenter() = default;
 
-bool Presenter::Prepare() {
-    if (software_) return true;
-    if (!keeps_) return false;
-    SDL_SetRenderTarget(target_.get(), nullptr);
-    SDL_Point size{}, kept{-1, -1};
-    SDL_GetRendererOutputSize(target_.get(), &size.x, &size.y);
-    if (kept_) SDL_QueryTexture(kept_.get(), nullptr, nullptr, &kept.x, &kept.y);
-    const bool fresh = kept_ && kept.x == size.x && kept.y == size.y;
-    if (!fresh) {
-        kept_.reset(SDL_CreateTexture(target_.get(), SDL_PIXELFORMAT_RGB888, SDL_TEXTUREACCESS_TARGET,
-                                      std::max(size.x, 1), std::max(size.y, 1)));
-    }
-    if (!kept_ || SDL_SetRenderTarget(target_.get(), kept_.get()) != 0) {
-        LogWarning("Cannot keep a picture of the screen: {}", SDL_GetError());
-        keeps_ = false;
-        kept_.reset();
-        SDL_SetRenderTarget(target_.get(), nullptr);
-        return false;
-    }
-    return fresh;
-}
+bool Presenter::Prepare() { return software_ || (kept_ && kept_->Prepare()); }
 
 void Presenter::Present(std::span<const ui::Rect> areas, bool whole) {
-    if (kept_) {
-        SDL_SetRenderTarget(target_.get(), nullptr);
-        SDL_RenderCopy(target_.get(), kept_.get(), nullptr, nullptr);
-    }
+    if (kept_) kept_->Show();
     if (whole || !software_) return SDL_RenderPresent(target_.get());
     if (areas.empty()) return;
 
@@ -113,6 +89,10 @@ void Presenter::Present(std::span<const ui::Rect> areas, bool whole) {
         pixels.push_back({Truncate(area.x), Truncate(area.y), Truncate(area.width), Truncate(area.height)});
     }
     SDL_UpdateWindowSurfaceRects(&window_, pixels.data(), static_cast<int>(pixels.size()));
+}
+
+void Presenter::Forget() {
+    if (kept_) kept_->Forget();
 }
 
 }  // namespace kw::app

@@ -1,12 +1,12 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <span>
 
+#include "app/kept_screen.h"
 #include "ui/geometry.h"
 
-struct SDL_Renderer;
-struct SDL_Texture;
 struct SDL_Window;
 
 namespace kw::app {
@@ -27,14 +27,15 @@ public:
     bool Prepare();
     /// Shows these rectangles of device pixels of the kept picture, or all of it.
     void Present(std::span<const ui::Rect> areas, bool whole);
+    /// Drops the kept picture, after the graphics device was reset and lost its textures.
+    void Forget();
 
 private:
     SDL_Window& window_;
     std::unique_ptr<SDL_Renderer, void (*)(SDL_Renderer*)> target_;
     bool software_ = false;
-    /// The accelerated renderer's kept picture, and whether it can have one at all.
-    std::unique_ptr<SDL_Texture, void (*)(SDL_Texture*)> kept_;
-    bool keeps_ = true;
+    /// The accelerated renderer's kept picture, when it can have one at all.
+    std::optional<KeptScreen> kept_;
 };
 
 }  // namespace kw::app

@@ -132,7 +132,10 @@ void Window::Handle(const SDL_Event& event, ui::Scene& scene) {
         case SDL_TEXTINPUT: scene.TypeText(event.text.text); break;
         case SDL_TEXTEDITING: scene.Compose(event.edit.text); break;
         case SDL_TEXTEDITING_EXT: scene.Compose(Take(event.editExt.text)); break;
-        case SDL_RENDER_DEVICE_RESET: renderer_.ForgetTextures(); [[fallthrough]];
+        case SDL_RENDER_DEVICE_RESET:
+            renderer_.ForgetTextures();
+            presenter_.Forget();
+            [[fallthrough]];
         case SDL_RENDER_TARGETS_RESET:
         case SDL_WINDOWEVENT: stale_ = true; break;
     }

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "drive/canvas.h"
+#include "ui/bitmap.h"
 #include "ui/scene.h"
 #include "ui/widgets.h"
 
@@ -19,7 +20,11 @@ protected:
         for (SDL_Event event; SDL_PollEvent(&event);) {
             if (event.type == SDL_WINDOWEVENT) handle = SDL_GetWindowFromID(event.window.windowID);
         }
-        SDL_SetWindowSize(handle, 2 * ui::kScreen.width + 200, 2 * ui::kScreen.height);
+        Resize(2 * ui::kScreen.width + 200, 2 * ui::kScreen.height);
+    }
+
+    void Resize(float width, float height) {
+        SDL_SetWindowSize(handle, static_cast<int>(width), static_cast<int>(height));
         Frame();
     }
 
@@ -39,6 +44,16 @@ protected:
 
     void Key(SDL_Keycode key, Uint16 modifiers = 0) {
         Frame({.key = {.type = SDL_KEYDOWN, .keysym = {.sym = key, .mod = modifiers}}});
+    }
+
+    /// What the window shows now, letterbox included.
+    ui::Bitmap Pixels() const {
+        SDL_Surface* surface = SDL_GetWindowSurface(handle);
+        ui::Bitmap picture{surface->w, surface->h,
+                           std::vector<std::uint32_t>(static_cast<std::size_t>(surface->w) * surface->h)};
+        SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels, surface->pitch,
+                          SDL_PIXELFORMAT_ARGB8888, picture.pixels.data(), surface->w * 4);
+        return picture;
     }
 
     drive::Canvas canvas;
@@ -74,6 +89,29 @@ TEST_F(WindowTest, ShowsOnlyWhereASmallNodeWasAndIsInTheScaledWindow) {
     const ui::Rect allowed = device(before).Union(device(after)).Inset(-3, -3);
     ASSERT_FALSE(window->Shown().empty());
     for (const ui::Rect& area : window->Shown()) EXPECT_EQ(area.Intersection(allowed), area);
+}
+
+TEST_F(WindowTest, FramesDrawnByChangesAtAnUnevenScaleShowWhatAWholeDrawingShows) {
+    // 1000 / 876 device pixels a screen pixel: the picture ends a third into column 581, beside the letterbox.
+    Resize(700, 1000);
+    const ui::Rect everything{0, 0, 700, 1000};
+    for (const bool onAPage : {true, false}) {
+        SCOPED_TRACE(onAPage ? "over an opaque page" : "over the ink");
+        scene.Root().Add<ui::Panel>("page").Fill().Skin("skin/page").Opaque().SetShown(onAPage);
+        auto& marquee = scene.Root().Add<ui::Label>("marquee", "跑马灯：常山赵子龙").PlaceAt({330, 500});
+        Frame();
+        for (int step = 1; step <= 30; ++step) {
+            marquee.SetOffset({step * 2.5f, 0});
+            ASSERT_TRUE(Frame());
+            ASSERT_NE(window->Shown().front(), everything);
+            if (step % 10 != 0) continue;
+            const ui::Bitmap partial = Pixels();
+            // An exposed window is drawn whole.
+            ASSERT_TRUE(Frame({.window = {.type = SDL_WINDOWEVENT, .event = SDL_WINDOWEVENT_EXPOSED}}));
+            EXPECT_LE(ui::LargestDifference(partial, Pixels()), 1) << "step " << step;
+        }
+        scene.Root().DestroyChildren();
+    }
 }
 
 TEST_F(WindowTest, AScaledClickFocusesAFieldThatTakesPasteAndKeys) {

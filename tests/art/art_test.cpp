@@ -112,6 +112,7 @@ TEST_F(Pictures, EveryIconFileDrawsItselfAndNotTheStandIn) {
 TEST_F(Pictures, HintsChangeThePicture) {
     using namespace picture;
     EXPECT_FALSE(Alike(Figure("关羽", "剑"), Figure("关羽", "骑")));
+    EXPECT_FALSE(Alike(Figure("关羽", "骑"), Figure("关羽", "骑", Motion::kIdle, 1, 3, true)));
     EXPECT_FALSE(Alike(Figure("关羽", "剑", Motion::kAttack, 2, 4), Figure("关羽", "剑", Motion::kAttack, 2, 8)));
     EXPECT_FALSE(Alike(Portrait("关羽", "剑"), Portrait("关羽", "策")));
     EXPECT_FALSE(Alike(Soul("白虎", theme::kRed), Soul("白虎", theme::kBlue)));
@@ -124,20 +125,22 @@ TEST_F(Pictures, HintsChangeThePicture) {
 }
 
 TEST_F(Pictures, FiguresStandOnTheirFeetAndAreNeverCutOff) {
-    for (const auto& [name, profession] : {std::pair{"吕布", "剑"},
-                                           {"吕布", "枪"},
-                                           {"吕布", "骑"},
-                                           {"吕布", "弓"},
-                                           {"貂蝉", "策"},
-                                           {"青龙", ""},
-                                           {"白虎", ""},
-                                           {"朱雀", ""},
-                                           {"玄武", ""}}) {
-        const Bitmap standing = Draw(picture::Figure(name, profession));
+    for (const auto& [name, profession, rides] : {std::tuple{"吕布", "剑", false},
+                                                  {"吕布", "枪", false},
+                                                  {"吕布", "骑", false},
+                                                  {"吕布", "枪", true},
+                                                  {"吕布", "弓", true},
+                                                  {"吕布", "弓", false},
+                                                  {"貂蝉", "策", false},
+                                                  {"青龙", "", false},
+                                                  {"白虎", "", false},
+                                                  {"朱雀", "", false},
+                                                  {"玄武", "", false}}) {
+        const Bitmap standing = Draw(picture::Figure(name, profession, Motion::kIdle, 1, 3, rides));
         EXPECT_EQ(Alpha(standing, picture::kFigureFeet.x + 10, picture::kFigureFeet.y - 52), 255) << name;
         for (int frame = 1; frame <= 10; ++frame) {
-            EXPECT_FALSE(TouchesEdge(Draw(picture::Figure(name, profession, Motion::kAttack, frame, 10))))
-                << name << profession << frame;
+            EXPECT_FALSE(TouchesEdge(Draw(picture::Figure(name, profession, Motion::kAttack, frame, 10, rides))))
+                << name << profession << rides << frame;
         }
     }
 }

@@ -8,6 +8,8 @@
 #include "platform/memory_device.h"
 #include "simulation/sample_battle.h"
 #include "support/battles.h"
+#include "ui/figure_looks.h"
+#include "ui/scene.h"
 
 namespace kw::test {
 namespace {
@@ -211,12 +213,6 @@ TEST(BattleField, FacesTheOtherSide) {
     }
 }
 
-/// A unit of that name and profession, with 1000 troops and no skills.
-std::string Named(int team, int position, std::string_view name, std::string_view profession) {
-    return fmt::format("{}+{}+0+normal+{}+0+1+1+1000+1000+1000+100+0+0+0+0++0+u+{}+++|||||", team, position, name,
-                       profession);
-}
-
 /// The first part of that name, at any depth; the node itself when there is none.
 ui::Node& Part(ui::Node& node, std::string_view name) {
     for (const auto& child : node.Children()) {
@@ -237,7 +233,7 @@ TEST(BattleField, AncientBossesHaveTheirOwnSizeAndCavalryRidesHighByName) {
     client.Wait(0.1);
     const auto figure = [&](int position) -> battle::Figure& { return Screen(client).field.FigureAt(position); };
     const float ordinary = Part(figure(3), "wjimage").Bounds().height;
-    for (const auto& [position, scale] : {std::pair{6, 0.7f}, {7, 1.5f}, {8, 0.9f}, {1, 1.0f}, {2, 1.0f}}) {
+    for (const auto& [position, scale] : {std::pair{6, 0.7f}, {7, 1.5f}, {8, 0.9f}, {1, 1.2f}, {2, 1.0f}}) {
         EXPECT_NEAR(Part(figure(position), "wjimage").Bounds().height / ordinary, scale, 0.01f) << position;
     }
     for (const auto& [position, box] : {std::pair{6, ui::Extent{160, 160}}, {8, {160, 160}}, {3, {84, 84}}}) {
@@ -248,6 +244,46 @@ TEST(BattleField, AncientBossesHaveTheirOwnSizeAndCavalryRidesHighByName) {
     };
     EXPECT_GT(barHeight(1), barHeight(3) + 5);
     EXPECT_FLOAT_EQ(barHeight(2), barHeight(3));
+}
+
+TEST(BattleField, TheCavalryFiguresRideLargerWithTheirBarsClearAboveAndNoOneElseRides) {
+    struct Case {
+        int position;
+        std::string_view name, profession;
+        bool rides;
+        float scale;
+    };
+    const Case cases[] = {{1, "关羽", "骑", false, 0.7f},      {2, "吕布", "骑", false, 0.7f},
+                          {3, "马超", "骑", false, 0.7f},      {4, "太史慈", "弓", true, 0.84f},
+                          {5, "无名", "骑", true, 0.84f},      {6, "无闻", "枪", false, 0.7f},
+                          {7, "长坂坡赵云", "枪", true, 0.84f}};
+    Texts units;
+    for (const Case& row : cases)
+        units.push_back(Named(row.position < 6 ? 1 : 10, row.position, row.name, row.profession));
+    auto client = Enter();
+    OpenBattle(client, "1_pvezhanyi_" + Join(units, "_"), "");
+    client.Wait(0.1);
+    ui::Art& art = client.Game().scene.GetArt();
+    const auto sprite = [&](const Case& row) -> ui::Sprite& {
+        return dynamic_cast<ui::Sprite&>(Part(Screen(client).field.FigureAt(row.position), "wjimage"));
+    };
+    const auto barBottom = [&](const Case& row) {
+        return Part(Screen(client).field.FigureAt(row.position), "hpbarg").Bounds().Bottom();
+    };
+    std::map<int, float> highest;
+    // Every frame of the idle cycle, which takes two seconds at rest.
+    for (int moment = 0; moment < 40; ++moment, client.Wait(0.05)) {
+        for (const Case& row : cases) {
+            const float top = ui::TopOfFigure(art, sprite(row));
+            highest[row.position] = highest.contains(row.position) ? std::min(highest[row.position], top) : top;
+        }
+    }
+    for (const Case& row : cases) {
+        EXPECT_EQ(ui::DrawsAHorse(art, sprite(row).Picture()), row.rides) << row.name;
+        EXPECT_NEAR(sprite(row).Bounds().width / ui::picture::kFigureSize.width, row.scale, 0.01f) << row.name;
+        EXPECT_LE(barBottom(row), highest[row.position]) << row.name << " under its bar";
+        EXPECT_GT(barBottom(row), highest[row.position] - 12) << row.name << " far under its bar";
+    }
 }
 
 TEST(BattleField, AUnitWithoutTroopsHasAnEmptyBarAndNoLoss) {

@@ -22,6 +22,29 @@ using namespace testing;
 
 constexpr const char* kRetryTip = "网络异常，请重试";
 
+/// A port that is taken but not listened on, so it refuses every connection.
+class RefusingPort {
+public:
+    RefusingPort() : socket_(socket(AF_INET, SOCK_STREAM, 0)) {
+        sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
+        socklen_t size = sizeof address;
+        if (bind(socket_, reinterpret_cast<sockaddr*>(&address), size) != 0 ||
+            getsockname(socket_, reinterpret_cast<sockaddr*>(&address), &size) != 0) {
+            throw std::runtime_error("no port to refuse with");
+        }
+        address_ = fmt::format("127.0.0.1:{}", ntohs(address.sin_port));
+    }
+    ~RefusingPort() { close(socket_); }
+    RefusingPort(const RefusingPort&) = delete;
+    RefusingPort& operator=(const RefusingPort&) = delete;
+
+    const std::string& Address() const { return address_; }
+
+private:
+    int socket_;
+    std::string address_;
+};
+
 class Start : public Test {
 protected:
     std::string Stored(std::string_view key) { return client.Device().keys.GetString(key); }
@@ -102,14 +125,8 @@ TEST_F(Start, TheChosenZoneGetsTheLoginAndAllThatFollows) {
 }
 
 TEST_F(Start, AZoneThatRefusesTellsThePlayerOnce) {
-    // A port that is taken but not listened on refuses every connection.
-    const int taken = socket(AF_INET, SOCK_STREAM, 0);
-    sockaddr_in address{.sin_family = AF_INET, .sin_port = 0, .sin_addr = {htonl(INADDR_LOOPBACK)}};
-    socklen_t size = sizeof address;
-    ASSERT_EQ(bind(taken, reinterpret_cast<sockaddr*>(&address), size), 0);
-    ASSERT_EQ(getsockname(taken, reinterpret_cast<sockaddr*>(&address), &size), 0);
-    const std::string refusing = fmt::format("127.0.0.1:{}", ntohs(address.sin_port));
-    server.Always("getserverlist", Reply().Pstr(fmt::format("9,九区,{},维护", refusing)));
+    const RefusingPort refusing;
+    server.Always("getserverlist", Reply().Pstr(fmt::format("9,九区,{},维护", refusing.Address())));
 
     client.Launch();
     client.Tap("getslistbtn");
@@ -120,7 +137,36 @@ TEST_F(Start, AZoneThatRefusesTellsThePlayerOnce) {
     if (client.IsShown("text:" + std::string(kRetryTip))) tips.push_back(kRetryTip);
     EXPECT_THAT(tips, ElementsAre(kRetryTip));
     EXPECT_FALSE(client.Game().start.issending);
-    close(taken);
+}
+
+TEST_F(Start, AZoneThatRefusesLeavesTheListToTheDefaultServer) {
+    const RefusingPort refusing;
+    server.Always("getserverlist", Reply().Pstr(fmt::format("9,九区,{},维护|2,二区 群雄逐鹿,{},火爆",
+                                                            refusing.Address(), server.Address(2))));
+    server.SetNewcomer(Player());
+    client.Launch();
+    client.Tap("getslistbtn");
+    client.Tap("ServerListPref#0");
+    client.Tap("OnClickStartGame");
+    client.Tap("OnClickLogin");
+    ASSERT_TRUE(client.Shows(kRetryTip));
+    server.TakeReceived();
+
+    // Back at the choice of a server, whose address is still the refusing one.
+    client.Tap("OnClickBackXuanfu");
+    client.WaitUntil([&] { return client.IsShown("getslistbtn") && !client.Game().start.issending; }, 5);
+    client.Tap("getslistbtn");
+    EXPECT_THAT(client.Texts("sname"), ElementsAre("九区", "二区 群雄逐鹿"));
+    client.Tap("ServerListPref#1");
+    client.Tap("OnClickStartGame");
+    client.LogIn();
+    EXPECT_TRUE(InGame());
+
+    std::vector<std::string> zones;
+    for (const sandbox::Command& command : server.TakeReceived()) {
+        zones.push_back(fmt::format("{} {}", command.Word(), command.zone));
+    }
+    EXPECT_THAT(zones, ElementsAre("getserverlist 1", "login 2", "init 2"));
 }
 
 TEST_F(Start, TheOpeningPlaysFromTheFlashToTheDawn) {
@@ -292,6 +338,37 @@ TEST_F(Start, AnInitThatFailsLeadsThroughTheDisconnectTipBackToTheStart) {
     }
     client.LogIn();
     EXPECT_TRUE(InGame());
+}
+
+TEST_F(Start, AnInitEntersWithoutItsOptionalPartsAndFailsOnlyOnWhatCannotBeRead) {
+    // "{0}" is the player's id and "{1}" the server's clock, as the server would send them.
+    struct Case {
+        const char* identity;
+        bool enters;
+        bool told;  // of the gold gained while away
+    };
+    std::string identity;
+    server.SetHook([&](const sandbox::Command& command, Reply& reply) {
+        if (command.Word() != "init") return;
+        const Fields sent(reply.Get("pstr3"), '|');
+        const std::string changed = fmt::format(fmt::runtime(identity), sent.View(0), sent.View(1));
+        reply.Pstr(3, changed);
+    });
+    client.Remember(Player());
+    for (const auto& [text, enters, told] :
+         {Case{"{0}|{1}", true, false}, Case{"{0}|{1}|", true, false}, Case{"{0}", true, false},
+          Case{"{0}|{1}|0_150", true, false}, Case{"{0}|{1}|0_150_0", true, true},
+          Case{"{0}|soon|0_150_0", false, false}, Case{"{0}|{1}0000000000|0_150_0", false, false}}) {
+        identity = text;
+        client.Launch();
+        client.LogIn();
+        client.Settle();
+        EXPECT_EQ(InGame(), enters) << text;
+        EXPECT_EQ(client.IsShown("text:正在进入游戏……"), !enters) << text;
+        EXPECT_EQ(client.IsShown("DiaoxianTip"), !enters) << text;
+        EXPECT_THAT(client.Sent(), Contains(StartsWith("errorinfo,")).Times(enters ? 0 : 1)) << text;
+        EXPECT_EQ(client.ShowsPart("获得金币x"), told) << text;
+    }
 }
 
 TEST_F(Start, ALostConnectionWaitsForATapExceptAtTheLoginPanel) {

@@ -1,3 +1,4 @@
+#include "base/text.h"
 #include "core/records/message.h"
 #include "core/records/team.h"
 #include "core/shell/battle_port.h"
@@ -52,6 +53,26 @@ TOUR(FallAndRevival, Player()) {
     TapFigure(client, 3);
     client.Wait(0.35);
     client.Shot("battle-revival");
+}
+
+/// The cavalry figures ride, the others walk whatever their profession; no bar crosses a plume or a spear tip.
+TOUR(Riders, Player()) {
+    std::vector<std::string> units;
+    for (const auto& [position, name, profession] : {std::tuple{1, "关羽", "骑"},
+                                                     {2, "太史慈", "弓"},
+                                                     {3, "无名", "骑"},
+                                                     {4, "长坂坡赵云", "枪"},
+                                                     {5, "无闻", "枪"},
+                                                     {6, "吕布", "骑"},
+                                                     {7, "马超", "骑"},
+                                                     {8, "公孙瓒", "骑"},
+                                                     {9, "姜维", "枪"},
+                                                     {10, "主角骑", "骑"}}) {
+        units.push_back(Named(position < 6 ? 1 : 10, position, name, profession));
+    }
+    OpenBattle(client, "1_pvezhanyi_" + Join(units, "_"), "");
+    client.Wait(0.5);
+    client.Shot("battle-riders");
 }
 
 /// Opens an expedition's battle, and waits for what others have done in it.

@@ -4,6 +4,7 @@
 #include "core/records/user_friends.h"
 #include "core/shell/popup_guard.h"
 #include "core/state/kw_manager.h"
+#include "social/friends/chat_list.h"
 #include "social/friends/chat_rules.h"
 #include "support/client.h"
 #include "ui/widgets/label.h"
@@ -26,6 +27,28 @@ void Deliver(Client& client, std::string messages) {
 void Say(Client& client, std::string text) {
     client.Type("chatInput", std::move(text));
     client.Tap("SendChatMsg");
+}
+
+ui::Label* ContentOf(ui::Node& node) {
+    if (node.Name() == "msgcontent") return static_cast<ui::Label*>(&node);
+    for (const auto& child : node.Children()) {
+        if (ui::Label* content = ContentOf(*child)) return content;
+    }
+    return nullptr;
+}
+
+/// Where the row of each message stands on the screen, by the message's place in the chat, for the rows drawn now.
+std::map<int, ui::Rect> RowsOf(social::ChatList& list, const std::vector<std::string>& texts) {
+    std::map<int, ui::Rect> rows;
+    for (social::FriendChatMsg* row : list.Views()) {
+        ui::Label& content = *ContentOf(*row);
+        const int index = static_cast<int>(std::ranges::find(texts, content.PlainText()) - texts.begin());
+        EXPECT_LT(index, std::ssize(texts)) << content.PlainText();
+        rows[index] = row->Bounds();
+        EXPECT_FALSE(content.Overflows()) << index;
+        EXPECT_LE(content.Bounds().Bottom(), rows[index].Bottom()) << "the text of " << index << " runs out of its row";
+    }
+    return rows;
 }
 
 TEST(Chat, NamesWhatAnInvitationIsFor) {
@@ -116,18 +139,44 @@ TEST(Chat, SendsTheCleanedTextAndShowsTheTypedOne) {
 
 TEST(Chat, ARowGrowsWithItsTextSoThatALongAnnouncementIsReadWhole) {
     auto client = Enter(Quiet());
-    std::string announcement;
-    for (int line = 1; line <= 8; ++line)
-        announcement += fmt::format("第{}条：各位主公请于今晚八点前往洛阳集合，", line);
-    Deliver(client, fmt::format("0,系统,,,{},fromsystem,1,0_0,系统,,,短讯,fromsystem,1,0", announcement));
+    std::vector<std::string> texts, messages;
+    for (int index = 0; index < 30; ++index) {
+        std::string text = fmt::format("第{}条", index);
+        const int lines = index == 0 ? 8 : index % 3 == 0 ? index / 3 % 4 + 1 : 0;
+        for (int line = 0; line < lines; ++line) text += "各位主公请于今晚八点前往洛阳集合，莫误军机";
+        messages.push_back(fmt::format("0,系统,,,{},fromsystem,1,0", text));
+        texts.push_back(std::move(text));
+    }
+    Deliver(client, Join(messages, "_"));
     client.Tap("OpenChat");
     client.Tap("OnClickSystemChat");
     client.Wait(0.1);
-    auto& whole = static_cast<ui::Label&>(client.Find("text:" + announcement));
-    auto& brief = static_cast<ui::Label&>(client.Find("text:短讯"));
-    EXPECT_FALSE(whole.Overflows());
-    EXPECT_GT(whole.Bounds().height, 4 * brief.Bounds().height);
-    EXPECT_GE(brief.Bounds().y, whole.Bounds().Bottom());
+    auto& list = static_cast<social::ChatList&>(client.Find("chatGrid"));
+    const ui::Rect window = list.Bounds();
+
+    std::map<int, ui::Rect> rows = RowsOf(list, texts);
+    ASSERT_TRUE(rows.contains(29));
+    EXPECT_LE(rows[29].Bottom(), window.Bottom()) << "the newest message is read whole";
+    EXPECT_GE(rows[29].Bottom(), window.Bottom() - 20);
+    // Back to the oldest, a little at a time: a row moves as far as the list, also when another one is recycled.
+    for (int drag = 0; !rows.contains(0) || rows[0].y < window.y; ++drag) {
+        ASSERT_LT(drag, 40) << "the oldest message is never reached";
+        const float before = list.Position().y;
+        client.Drag("chatGrid", {0, 90});
+        const float scrolled = before - list.Position().y;
+        const std::map<int, ui::Rect> moved = RowsOf(list, texts);
+        for (const auto& [index, row] : moved) {
+            if (moved.contains(index + 1)) {
+                EXPECT_GE(moved.at(index + 1).y, row.Bottom()) << index;
+            }
+            if (rows.contains(index)) {
+                EXPECT_NEAR(row.y, rows[index].y + scrolled, 0.5f) << index << " jumped";
+            }
+        }
+        rows = moved;
+    }
+    EXPECT_NEAR(rows[0].y, window.y, 20) << "the oldest message stands at the top";
+    EXPECT_GT(rows[0].height, 2 * rows[1].height) << "the long announcement has room";
 }
 
 TEST(Chat, KeepsAMessageThatTheGateRefused) {

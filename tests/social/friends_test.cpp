@@ -77,15 +77,17 @@ TEST(Friends, AsksWhoCanBeWatchedOnlyWhileTheListsAreShown) {
     EXPECT_THAT(client.Sent(), IsEmpty());
 }
 
-TEST(Friends, OpeningTheScreenCountsTheWatchIntervalAnew) {
+TEST(Friends, TheWatchIntervalCountsOnAcrossOpenings) {
     auto client = AtFriends();
     client.Wait(3);
     client.Tap("Fanhui");
+    client.Wait(5);
     client.Tap("OpenFriend");
-    client.Wait(4.9);
-    EXPECT_THAT(client.Sent(), ElementsAre("updatefriendpvpguanzhaning,"));
+    EXPECT_THAT(client.Sent(), ElementsAre("updatefriendpvpguanzhaning,")) << "only the one sent on opening";
+    client.Wait(1.9);
+    EXPECT_THAT(client.Sent(), IsEmpty());
     client.Wait(0.2);
-    EXPECT_THAT(client.Sent(), ElementsAre("updatefriendpvpguanzhaning,"));
+    EXPECT_THAT(client.Sent(), ElementsAre("updatefriendpvpguanzhaning,")) << "five seconds shown in all";
 }
 
 TEST(Friends, TheLoadingBlockerAndANameCardsGeneralHoldTheGuard) {

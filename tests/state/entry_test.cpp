@@ -46,9 +46,9 @@ TEST_F(Store, EnteringFillsTheTablesAndLearnsTheClock) {
 }
 
 TEST_F(Store, GainsWithAPartMissingShowNoTipsAndStopNothing) {
-    for (const std::string_view gains : {"0_150", "", "7"}) {
+    for (const std::string_view gains : {"|0_150", "|", "|7", ""}) {
         state.timesp = 0;
-        const auto tips = ApplyEntry(state, {.pstr3 = fmt::format("u7|{}|{}", kNow + 60, gains),
+        const auto tips = ApplyEntry(state, {.pstr3 = fmt::format("u7|{}{}", kNow + 60, gains),
                                              .pstr5 = fmt::format("许愿_提示_{}_{}", kNow, kNow + 60)});
         EXPECT_THAT(tips, ElementsAre()) << gains;
         EXPECT_EQ(state.timesp, 60) << gains;
@@ -60,7 +60,7 @@ TEST_F(Store, EnteringRefusesBadTexts) {
     for (const EntryTexts& texts :
          std::initializer_list<EntryTexts>{{.pstr = "a,1,3"},
                                            {.pstr = "a,1,3,x|a,1,3,y"},
-                                           {.pstr3 = "u7|1600000000"},
+                                           {.pstr3 = "u7|soon|0_0_0"},
                                            {.pstr4 = "名_说明_1_soon_参数_kachi"},
                                            {.pstr7 = "进攻*剑,1,5,金币x1,,,说明,,0,1,0,剑"},
                                            {.pstr7 = "进攻*剑,1,5,金币x1,,,说明,,0,1,0,剑&剑等级"}}) {

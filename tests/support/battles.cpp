@@ -1,5 +1,7 @@
 #include "support/battles.h"
 
+#include <fmt/format.h>
+
 #include "app/features.h"
 #include "battle/playback/zhandou_manager.h"
 #include "core/shell/screens.h"
@@ -16,6 +18,11 @@ std::string Sample(Client& client, std::string_view text) {
         filled = sandbox::Call{command, account, reply}.Fill(text);
     });
     return filled;
+}
+
+std::string Named(int team, int position, std::string_view name, std::string_view profession) {
+    return fmt::format("{}+{}+0+normal+{}+0+1+1+1000+1000+1000+100+0+0+0+0++0+u+{}+++|||||", team, position, name,
+                       profession);
 }
 
 void OpenBattle(Client& client, std::string_view startText, std::string_view actions) {

@@ -179,14 +179,17 @@ TEST(WarChessTurn, AMoveStaysLocalUntilItIsOrdered) {
     EXPECT_THAT(client.Sent(), ElementsAre(kWord + ",moveandattack,1,2,5,3"));
 }
 
-TEST(WarChessTurn, HeldCellsWithinTheCostShowWhatTheyCost) {
+TEST(WarChessTurn, EverySearchedCellShowsWhatItCosts) {
     auto client = Enter();
     const std::string board = MapText(6, 1, {{1, 0, 0, 1, "枪", 3}, {2, 1, 0, 1}, {3, 2, 0, 2}, {4, 3, 0, 1}});
     BoardOf(client).OpenZhanqi("initmap>" + board + ">1$$statuschange>>1$");
     PlayOn(client);
     TapCell(client, 0, 0);
-    EXPECT_THAT(client.Texts("Gl"), ElementsAre("0", "2", "3")) << "the cell next door is marked for a strike";
+    // The held cell next door is marked for a strike over its reach mark, and the last one searched is beyond the move.
+    EXPECT_THAT(client.Texts("Gl"), ElementsAre("0", "1", "2", "3", "4"));
     EXPECT_TRUE(BoardOf(client).state.zhanqimap->At({1, 0}).nodepref->IsCanAttack());
+    TapCell(client, 5, 0);
+    EXPECT_FALSE(client.IsShown("Gl"));
 }
 
 TEST(WarChessStream, SkipsWhatItCannotPlayAndGoesOn) {

@@ -1,6 +1,7 @@
 #include "core/records/wujiang.h"
 #include "core/widgets/figure_frames.h"
 #include "core/widgets/wujiang_ui_pref.h"
+#include "ui/figure_looks.h"
 #include "ui/stage.h"
 
 namespace kw::core {
@@ -43,6 +44,24 @@ TEST_F(Figure, VanishesAfterOneAttackAndSaysSoOnce) {
     EXPECT_EQ(Watch(5), "abcde");
     EXPECT_EQ(finished, 1);
     EXPECT_THAT(ui::FindShown(scene, "image"), testing::IsEmpty());
+}
+
+TEST_F(Figure, RidesOnAHorseExactlyWhenItsFigureIsCavalry) {
+    for (const auto& [name, profession, figureName, rides] : {std::tuple{"关羽", "骑", "关羽", false},
+                                                              {"吕布", "骑", "吕布", false},
+                                                              {"马超", "骑", "马超", false},
+                                                              {"太史慈", "弓", "太史慈", true},
+                                                              {"无名", "骑", "骑将", true},
+                                                              {"无闻", "枪", "枪将", false},
+                                                              {"长坂坡赵云", "枪", "长坂坡赵云", true},
+                                                              {"公孙瓒", "剑", "公孙瓒", true}}) {
+        Wujiang general = Wujiang::Figure(name);
+        general.pro = profession;
+        figure.Init(general, "attack");
+        EXPECT_EQ(general.GetWJQuanshen(), figureName);
+        EXPECT_EQ(Rides(figureName), rides) << name;
+        EXPECT_EQ(ui::DrawsAHorse(art, figure.Picture()), rides) << name;
+    }
 }
 
 TEST(FigureFrames, AreCountedByTheWholeName) {

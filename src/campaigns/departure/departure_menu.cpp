@@ -8,6 +8,7 @@
 #include "core/shell/screens.h"
 #include "core/shell/tips.h"
 #include "core/state/kw_manager.h"
+#include "core/widgets/figure_frames.h"
 #include "core/widgets/resource_bar.h"
 #include "ui/art/pictures.h"
 #include "ui/widgets.h"
@@ -29,7 +30,7 @@ struct Poster {
 
 void AddFigure(ui::Node& scene, std::string_view figure, std::string_view profession, float scale, float dx) {
     const ui::Extent size = ui::picture::kFigureSize * scale;
-    scene.Add<ui::Sprite>("figure", ui::picture::Figure(figure, profession))
+    scene.Add<ui::Sprite>("figure", core::FigurePicture(figure, profession))
         .Size(size.width, size.height)
         .At(ui::Anchor::Bottom, dx, -2);
 }

@@ -7,6 +7,7 @@
 #include "core/shell/screens.h"
 #include "core/shell/tips.h"
 #include "core/state/kw_manager.h"
+#include "core/widgets/figure_frames.h"
 #include "generals/equipment/equip_desc_manager.h"
 #include "ui/art/pictures.h"
 #include "ui/widgets.h"
@@ -18,7 +19,7 @@ constexpr int kOpeningLevel = 60, kForged = 1;
 
 void AddSmith(ui::Column& top) {
     ui::Stack& stage = top.Add<ui::Stack>().Height(220).Skin(ui::picture::Stage("dusk"));
-    stage.Add<ui::Sprite>("smith", ui::picture::Figure("铁匠", "剑")).At(ui::Anchor::BottomLeft, 0, -10);
+    stage.Add<ui::Sprite>("smith", core::FigurePicture("铁匠", "剑")).At(ui::Anchor::BottomLeft, 0, -10);
     ui::Parchment& speech = stage.Add<ui::Parchment>();
     speech.At(ui::Anchor::Right, -ui::theme::kMargin).Width(200);
     speech.Add<ui::Label>("speech", "上洛探索所得的材料，都可拿来打造兵甲。若有图纸，更能铸成名器。", ui::kCaption);

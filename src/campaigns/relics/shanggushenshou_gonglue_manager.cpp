@@ -10,6 +10,7 @@
 #include "core/state/kw_manager.h"
 #include "core/widgets/boss_info_skill_pref.h"
 #include "core/widgets/clear_record_row.h"
+#include "core/widgets/figure_frames.h"
 #include "ui/art/pictures.h"
 #include "ui/widgets.h"
 
@@ -104,7 +105,7 @@ void ShanggushenshouGonglueManager::UpdateShow(std::string_view boss) {
     const Fields parts(boss, '.');
     bossdesc.SetText(parts.View(1));
     bossname.SetText(parts.View(0));
-    figure_.SetPicture(ui::picture::Figure(parts.View(0)));
+    figure_.SetPicture(core::FigurePicture(parts.View(0)));
     bossinfogrid.Clear();
     for (int index = 2; index < parts.Count(); ++index) {
         if (!parts.View(index).empty()) bossinfogrid.Append().UpdateShow(parts.View(index));

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 
+#include "core/widgets/figure_frames.h"
 #include "ui/art/pictures.h"
 #include "ui/painter.h"
 #include "ui/widgets.h"
@@ -56,7 +57,7 @@ void StageMarker::ShowLandmark(std::string icon, float width) {
 
 void StageMarker::ShowFoe(std::string_view general) {
     const ui::Extent size = ui::picture::kFigureSize * kFoeScale;
-    picture_.SetPicture(ui::picture::Figure(general));
+    picture_.SetPicture(core::FigurePicture(general));
     picture_.Size(size.width, size.height);
 }
 

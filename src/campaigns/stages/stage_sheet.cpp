@@ -11,6 +11,7 @@
 #include "core/shell/navigator.h"
 #include "core/shell/screens.h"
 #include "core/state/kw_manager.h"
+#include "core/widgets/figure_frames.h"
 #include "core/widgets/grades.h"
 #include "core/widgets/item_cell.h"
 #include "ui/art/pictures.h"
@@ -54,7 +55,7 @@ void StageSheet::Chuzheng() { game_.screens.ZhuxianChuzhan(); }
 
 void StageSheet::ShowStage(std::string_view sky, std::string_view figure, std::string_view unit) {
     scene_.SetSkin(ui::picture::Stage(sky));
-    foe_.SetPicture(figure.empty() ? "" : ui::picture::Figure(figure));
+    foe_.SetPicture(figure.empty() ? "" : core::FigurePicture(figure));
     // A chapter or floor beyond the numerals has no place to name.
     const std::string_view ordinal = GetSTr(game_.state.zhangjienow);
     zhangjieIndex.SetText(ordinal.empty() ? "" : fmt::format("第{}{}", ordinal, unit));

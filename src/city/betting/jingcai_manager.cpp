@@ -10,6 +10,7 @@
 #include "core/shell/screens.h"
 #include "core/shell/tips.h"
 #include "core/state/kw_manager.h"
+#include "core/widgets/figure_frames.h"
 #include "core/widgets/portrait.h"
 #include "core/widgets/resource_bar.h"
 #include "ui/art/pictures.h"
@@ -136,7 +137,7 @@ void JingcaiManager::UpdateJingcai(const core::Reply& reply) {
 void JingcaiManager::ShowTeam(Team& team, std::vector<core::ZhandouWujiang> units) {
     team.units = std::move(units);
     const auto* first = ElementAt(team.units, 0);
-    team.champion->SetPicture(first ? ui::picture::Figure(first->name, first->pro) : "");
+    team.champion->SetPicture(first ? core::FigurePicture(first->name, first->pro) : "");
     team.names->DestroyChildren();
     for (const core::ZhandouWujiang& unit : team.units) {
         ui::Column& place = team.names->Add<ui::Column>().Gap(2);

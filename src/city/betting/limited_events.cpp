@@ -7,6 +7,7 @@
 #include "core/shell/screens.h"
 #include "core/shell/tips.h"
 #include "core/state/kw_manager.h"
+#include "core/widgets/figure_frames.h"
 #include "ui/art/pictures.h"
 #include "ui/widgets.h"
 
@@ -35,8 +36,8 @@ LimitedEvents::LimitedEvents(core::Game& game)
 void LimitedEvents::AddBettingBanner() {
     ui::Stack& field =
         xianshihuodongmain.Top().Add<ui::Stack>("field").Height(560).Clipped().Skin(ui::picture::Battlefield("dusk"));
-    field.Add<ui::Sprite>("blue", ui::picture::Figure("关羽", "骑")).Width(260).At(ui::Anchor::Bottom, -92, -40);
-    field.Add<ui::Sprite>("red", ui::picture::Figure("吕布", "骑"))
+    field.Add<ui::Sprite>("blue", core::FigurePicture("关羽", "骑")).Width(260).At(ui::Anchor::Bottom, -92, -40);
+    field.Add<ui::Sprite>("red", core::FigurePicture("吕布", "骑"))
         .Width(260)
         .At(ui::Anchor::Bottom, 92, -40)
         .SetMirrored(true);

@@ -34,9 +34,6 @@ public:
     /// Not even the failure of a request that is still in flight arms it again.
     void Stop() { state_ = State::Stopped; }
     void SetArmed(bool armed) { armed ? Arm() : Stop(); }
-    /// Counts the interval from nothing again.
-    void Restart() { *elapsed_ = 0; }
-
     /// Counts on the other poll's timer from now on, for screens that take turns at one pace.
     void ShareTimer(const Poll& other) { elapsed_ = other.elapsed_; }
 

@@ -4,6 +4,7 @@
 #include "base/lookup.h"
 #include "core/shell/game.h"
 #include "core/shell/session.h"
+#include "core/shell/settings.h"
 #include "core/shell/tips.h"
 #include "core/start/kw_start_manager.h"
 #include "core/start/login_panel.h"
@@ -57,6 +58,7 @@ ServerChoice::ServerChoice(ui::Node& parent, Game& game, net::NetWriter& writer,
     });
     game.start.OnReply("getnowserver", [this](const Reply& reply) { OnCurrentServer(reply); });
     game.start.OnReply("getserverlist", [this](const Reply& reply) { OnServerList(reply); });
+    game.start.failed.Connect([this](std::string_view) { unanswered_ = true; });
 }
 
 void ServerChoice::Start() {
@@ -83,6 +85,7 @@ void ServerChoice::OnCurrentServer(const Reply& reply) {
 void ServerChoice::InitMain(const ServerInfo& server) {
     main.Show();
     sinfo = server;
+    unanswered_ = false;
     controls_.serverName.SetText(server.name);
     writer_.initurl = server.url;
     writer_.SetUrl();
@@ -97,7 +100,13 @@ void ServerChoice::OnClickStartGame() {
     game_.session.identity.SetServerId(sinfo->id);
 }
 
-void ServerChoice::GetServiceList() { game_.start.SetAction1999("getserverlist", VersionTag(game_.device.keys)); }
+void ServerChoice::GetServiceList() {
+    // A server that does not answer must not hide the others: then the configured one lists them, and the
+    // chosen server stays chosen until another is picked.
+    if (unanswered_) writer_.SetUrl(game_.settings.serverAddress);
+    game_.start.SetAction1999("getserverlist", VersionTag(game_.device.keys));
+    writer_.SetUrl();
+}
 
 void ServerChoice::OnServerList(const Reply& reply) {
     if (reply.pstr.empty()) return;

@@ -46,6 +46,8 @@ private:
     ui::List<ServerListPref>& serverGrid;
     std::optional<ServerInfo> sinfo;
     bool askedAgain_ = false;
+    /// A command to the server of the moment got no usable reply, since the last choice of a server.
+    bool unanswered_ = false;
 };
 
 }  // namespace kw::core

@@ -33,7 +33,8 @@ std::vector<std::string> InitBack2(KWManager& state, std::string_view identity) 
     state.id = parts.Text(0);
     if (!parts.Has(1) || parts.View(1).empty()) return {};
     state.SetServerTime(parts.Int64(1));
-    return CollectionTips(parts.View(2));
+    // The gains are optional, and read as in the hourly collection.
+    return CollectionTips(parts.Has(2) ? parts.View(2) : "");
 }
 
 void InitBack3(KWManager& state, std::string_view events, std::string_view pools) {

@@ -11,7 +11,7 @@ class KWManager;
 /// The result strings of the reply to "init". A repeated "init" leaves out the last three.
 struct EntryTexts {
     std::string_view pstr = {};   ///< Stage drops.
-    std::string_view pstr3 = {};  ///< "player id|server's stamp|gains while away".
+    std::string_view pstr3 = {};  ///< "player id|server's stamp|gains while away"; the last two are optional.
     std::string_view pstr4 = {};  ///< Events.
     std::string_view pstr5 = {};  ///< Card pools.
     std::string_view pstr6 = {};  ///< Main-story stages.

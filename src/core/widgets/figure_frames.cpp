@@ -33,6 +33,8 @@ constexpr FrameCount kAttackFrames[] = {
     {24, "太史慈"},
 };
 
+constexpr std::string_view kCavalry[] = {"长坂坡赵云", "太史慈", "骑将", "公孙瓒", "姜维", "主角骑"};
+
 int FramesOf(std::span<const FrameCount> counts, std::string_view figure, int usual) {
     for (const FrameCount& count : counts) {
         if (IsIn(figure, Fields(count.figures, ','))) return count.frames;
@@ -44,5 +46,12 @@ int FramesOf(std::span<const FrameCount> counts, std::string_view figure, int us
 
 int IdleFrameCount(std::string_view figure) { return FramesOf(kIdleFrames, figure, kUsualIdleFrames); }
 int AttackFrameCount(std::string_view figure) { return FramesOf(kAttackFrames, figure, kUsualAttackFrames); }
+
+bool Rides(std::string_view figure) { return IsIn(figure, kCavalry); }
+
+std::string FigurePicture(std::string_view figure, std::string_view profession, ui::picture::Motion motion, int frame,
+                          int frames) {
+    return ui::picture::Figure(figure, profession, motion, frame, frames, Rides(figure));
+}
 
 }  // namespace kw::core

@@ -97,7 +97,7 @@ void WujiangUIPref::NextCycle() {
 void WujiangUIPref::ShowFrame() {
     using ui::picture::Motion;
     const Motion motion = attacking_ ? Motion::kAttack : Motion::kIdle;
-    image.Draw({ui::picture::Figure(figure_, profession_, motion, index, FramesInCycle()),
+    image.Draw({FigurePicture(figure_, profession_, motion, index, FramesInCycle()),
                 scale_ * bossdaxiao / OrdinaryScale(animt), mirrored_});
 }
 

@@ -1,6 +1,7 @@
 #include "generals/recruiting/pool_views.h"
 
 #include "base/text.h"
+#include "core/widgets/figure_frames.h"
 #include "core/widgets/grades.h"
 #include "generals/list/likenesses.h"
 #include "ui/art/pictures.h"
@@ -22,7 +23,7 @@ void AddFigure(ui::Node& stage, const std::string& name, Spot spot) {
     constexpr int kFrames = 3;
     std::vector<std::string> frames;
     for (int frame = 1; frame <= kFrames; ++frame) {
-        frames.push_back(ui::picture::Figure(name, UsualProfession(name), ui::picture::Motion::kIdle, frame, kFrames));
+        frames.push_back(core::FigurePicture(name, UsualProfession(name), ui::picture::Motion::kIdle, frame, kFrames));
     }
     const ui::Extent size = ui::picture::kFigureSize * spot.scale;
     auto& figure = stage.Add<ui::FrameAnimation>("figure").Size(size.width, size.height);

@@ -12,6 +12,7 @@
 #include "core/shell/screens.h"
 #include "core/shell/signals.h"
 #include "core/state/kw_manager.h"
+#include "core/widgets/figure_frames.h"
 #include "core/widgets/resource_bar.h"
 #include "generals/list/likenesses.h"
 #include "generals/recruiting/faction_page.h"
@@ -40,7 +41,7 @@ ui::Label& AddBanner(ui::Node& menu, std::string name, std::string_view caption,
                      std::string_view sky, ui::Action onTap) {
     auto& banner = menu.Add<ui::Pressable>(std::move(name), std::move(onTap)).Grow();
     banner.Skin(ui::picture::Background(sky)).Clipped();
-    banner.Add<ui::Sprite>("figure", ui::picture::Figure(figure, UsualProfession(figure)))
+    banner.Add<ui::Sprite>("figure", core::FigurePicture(figure, UsualProfession(figure)))
         .At(ui::Anchor::TopLeft, -10, -12);
     banner.Add<ui::Sprite>("frame", "skin/rim").Fill().Tinted(ui::theme::kGold);
     return banner.Add<ui::Label>("caption", caption, ui::kTitle).Accent().Outlined().At(ui::Anchor::Right, -28);

@@ -1,6 +1,7 @@
 #include "maps/exploration/map_grid.h"
 
 #include "base/lookup.h"
+#include "core/widgets/figure_frames.h"
 #include "maps/exploration/exploration_rules.h"
 #include "maps/exploration/node_cell.h"
 #include "ui/art/pictures.h"
@@ -56,7 +57,7 @@ void MapGrid::ZhujueQuanshenUpdate(const core::MapInfo& map) {
     std::vector<std::string> frames;
     for (int frame = 1; frame <= zhujuecount; ++frame) {
         frames.push_back(
-            picture::Figure(zjicon, leader ? leader->pro : "", picture::Motion::kIdle, frame, zhujuecount));
+            core::FigurePicture(zjicon, leader ? leader->pro : "", picture::Motion::kIdle, frame, zhujuecount));
     }
     zhujue_.Loop(std::move(frames), kFigureFramesPerSecond);
 }

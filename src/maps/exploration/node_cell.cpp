@@ -4,6 +4,7 @@
 
 #include "base/lookup.h"
 #include "base/text.h"
+#include "core/widgets/figure_frames.h"
 #include "maps/exploration/exploration_rules.h"
 #include "ui/art/pictures.h"
 #include "ui/widgets.h"
@@ -88,7 +89,7 @@ void mapnodenewpref::UpdateShow(core::MapCell protagonist) {
 void mapnodenewpref::ShowHost() {
     const auto leader = tanhao.IsSwitchedOn() ? ElementOr(node->enemylist->front()->enemys, 0) : nullptr;
     host_.SetShown(leader != nullptr);
-    if (leader) host_.SetPicture(picture::Figure(leader->GetZdWjQuanshen(), leader->pro));
+    if (leader) host_.SetPicture(core::FigurePicture(leader->GetZdWjQuanshen(), leader->pro));
 }
 
 void mapnodenewpref::PlayTanhaoAnim() {

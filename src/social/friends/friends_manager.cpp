@@ -71,7 +71,6 @@ void FriendsManager::OpenFriend() {
     friendInter.Show();
     Init();
     game_.channel.SetAction2000(kWatchWord);
-    watchPoll_.Restart();
 }
 
 void FriendsManager::TalkTo(std::shared_ptr<core::Friend> player) {

@@ -1,5 +1,6 @@
 #include "social/friends/player_figure.h"
 
+#include "core/widgets/figure_frames.h"
 #include "ui/art/pictures.h"
 
 namespace kw::social {
@@ -21,7 +22,7 @@ PlayerFigure::PlayerFigure(ui::Point feet, float scale) : Widget("figure") {
 void PlayerFigure::UpdateShow(std::string_view playerName) {
     std::vector<std::string> frames;
     for (int frame = 1; frame <= kFrames; ++frame) {
-        frames.push_back(picture::Figure(playerName, "", picture::Motion::kIdle, frame, kFrames));
+        frames.push_back(core::FigurePicture(playerName, "", picture::Motion::kIdle, frame, kFrames));
     }
     Loop(std::move(frames), kFramesPerSecond);
 }

@@ -6,6 +6,7 @@
 #include "core/shell/navigator.h"
 #include "core/shell/screens.h"
 #include "core/state/kw_manager.h"
+#include "core/widgets/figure_frames.h"
 #include "maps/warchess/chapters/main_line_panel.h"
 #include "ui/art/pictures.h"
 #include "ui/scene.h"
@@ -22,9 +23,9 @@ ui::Panel& AddNight(ui::Node& layer) {
     ui::Panel& night = layer.Add<ui::Panel>("kaichangbgInter").Skin(ui::picture::Background("night"));
     night.Add<ui::Sprite>("glow", "skin/glow").Size(240).Tinted(ui::theme::kGoldDark).PlaceAt({202, 550});
     night.Add<ui::Sprite>("wheel", "icon/bagua").Size(190).PlaceAt({202, 550});
-    night.Add<ui::Sprite>("immortal", ui::picture::Figure("于吉", "策")).PlaceAt({100, 660});
-    night.Add<ui::Sprite>("immortal", ui::picture::Figure("左慈", "策")).PlaceAt({305, 660}).SetMirrored(true);
-    night.Add<ui::Sprite>("immortal", ui::picture::Figure("南华", "策")).PlaceAt({202, 700});
+    night.Add<ui::Sprite>("immortal", core::FigurePicture("于吉", "策")).PlaceAt({100, 660});
+    night.Add<ui::Sprite>("immortal", core::FigurePicture("左慈", "策")).PlaceAt({305, 660}).SetMirrored(true);
+    night.Add<ui::Sprite>("immortal", core::FigurePicture("南华", "策")).PlaceAt({202, 700});
     return night.Opaque().OwnPanel().Hidden();
 }
 

@@ -1,6 +1,7 @@
 #include "story/scenes/dialogue_stage.h"
 
 #include "core/records/kw_dia_and_choose.h"
+#include "core/widgets/figure_frames.h"
 #include "core/widgets/grades.h"
 #include "story/scenes/scenery.h"
 #include "ui/art/pictures.h"
@@ -62,7 +63,7 @@ void DialogueStage::Say(std::string_view speaker, std::string_view text) {
     const bool narrated = speaker.empty();
     const bool playerSpeaks = !narrated && (speaker == playerName_ || speaker == "我" || speaker == "主角");
     const bool otherSpeaks = !narrated && !playerSpeaks;
-    if (otherSpeaks) other_.SetPicture(ui::picture::Figure(speaker));
+    if (otherSpeaks) other_.SetPicture(core::FigurePicture(speaker));
     player_.SetTint(playerSpeaks ? ui::theme::kWhite : kListening);
     other_.SetTint(otherSpeaks ? ui::theme::kWhite : kListening);
 

@@ -11,11 +11,11 @@
 #include "core/shell/tips.h"
 #include "core/shell/tutorial_port.h"
 #include "core/state/kw_manager.h"
+#include "core/widgets/figure_frames.h"
 #include "story/scenes/dialogue_stage.h"
 #include "story/scenes/kw_zhujiemian_manager.h"
 #include "story/scenes/scenery.h"
 #include "story/scenes/story_rules.h"
-#include "ui/art/pictures.h"
 #include "ui/widgets/list.h"
 
 namespace kw::story {
@@ -54,7 +54,7 @@ void KWDiaAndChooseManager::OpenDia(int id) {
         hub_.CloseKWzhujiemian();
         const auto player = game_.state.Protagonist();
         diainter.SetPlayer(player ? player->name : "",
-                           player ? ui::picture::Figure(player->GetWJQuanshen(), player->pro) : "");
+                           player ? core::FigurePicture(player->GetWJQuanshen(), player->pro) : "");
         diainter.scenery.ShowPlace(hub_.currentcj.get());
         diainter.Show();
     }

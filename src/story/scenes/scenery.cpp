@@ -2,6 +2,7 @@
 
 #include "base/text.h"
 #include "core/records/kw_changjing.h"
+#include "core/widgets/figure_frames.h"
 #include "ui/art/pictures.h"
 #include "ui/widgets/boxes.h"
 
@@ -45,7 +46,7 @@ void Scenery::AddPeople(const core::KWChangjing& scene) {
     const ui::Extent size = ui::picture::kFigureSize * kScale;
     for (int index = 0; index < count; ++index) {
         const float x = kMiddle + kPitch * (static_cast<float>(index) - static_cast<float>(count - 1) / 2);
-        ui::Sprite& person = Add<ui::Sprite>("person", ui::picture::Figure(scene.ownnpcs[index]->name));
+        ui::Sprite& person = Add<ui::Sprite>("person", core::FigurePicture(scene.ownnpcs[index]->name));
         person.Size(size.width, size.height).PlaceAt({x, height_ - size.height / 2}).SetMirrored(x > kMiddle);
     }
 }

@@ -12,8 +12,7 @@ namespace {
 constexpr std::array kCallings{
     Calling{"剑", "figure/arm-sword", theme::kSwordBadge, kRed},
     Calling{"枪", "figure/arm-spear", theme::kSpearBadge, kYellow},
-    Calling{
-        .name = "骑", .arm = "figure/arm-spear", .badge = theme::kHorseBadge, .portraitTint = kBlue, .mounted = true},
+    Calling{"骑", "figure/arm-spear", theme::kHorseBadge, kBlue},
     Calling{.name = "弓", .arm = "figure/arm-bow", .badge = theme::kBowBadge, .portraitTint = kGrey, .swings = false},
     Calling{
         .name = "策", .arm = "figure/arm-fan", .badge = theme::kScholarBadge, .portraitTint = {1, 0, 1}, .robed = true},

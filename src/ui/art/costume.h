@@ -12,7 +12,6 @@ struct Calling {
     std::string_view arm;
     Colour badge;
     Colour portraitTint;
-    bool mounted = false;
     bool robed = false;
     bool swings = true;
 };

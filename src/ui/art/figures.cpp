@@ -98,11 +98,12 @@ void DrawRider(Canvas& canvas, const Costume& costume, std::string_view name, fl
 
 void DrawGeneral(Canvas& canvas, const Subject& subject, Pose pose) {
     const Costume costume(subject.name, subject.Hint(1));
-    const float shadow = costume.calling.mounted ? 44 : 32;
+    const bool rides = subject.Hint(2) == picture::kRides;
+    const float shadow = rides ? 44 : 32;
     const float arm = subject.attacking && !costume.calling.swings ? 0 : pose.arm;
     canvas.Oval({-shadow, -6, 2 * shadow, 12}).Fill(kBlack.WithAlpha(0.28f));
     canvas.Turn(pose.lean).Scale(1, pose.stretch);
-    if (costume.calling.mounted) return DrawRider(canvas, costume, subject.name, arm);
+    if (rides) return DrawRider(canvas, costume, subject.name, arm);
     DrawBanner(canvas, costume, subject.name);
     DrawOnFoot(canvas, costume, arm);
 }

@@ -6,7 +6,7 @@
 /// Generals and beasts, put together like shadow puppets.
 namespace kw::ui::art {
 
-/// Hints: the number of frames, the profession.
+/// Hints: the number of frames, the profession, and whether it rides.
 void DrawFigure(Canvas& canvas, const Subject& subject);
 /// A figure named without a folder, whose frames from 13 on are the first twelve facing left.
 void DrawSheetFigure(Canvas& canvas, const Subject& subject);

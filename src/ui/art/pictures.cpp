@@ -4,9 +4,13 @@
 
 namespace kw::ui::picture {
 
-std::string Figure(std::string_view name, std::string_view profession, Motion motion, int frame, int frames) {
+std::string Figure(std::string_view name, std::string_view profession, Motion motion, int frame, int frames,
+                   bool rides) {
     const std::string_view cycle = motion == Motion::kAttack ? "_melee" : "";
-    return fmt::format("Image/kelwanman/{}{}_{:02}#{},{}", name, cycle, std::max(frame, 0), frames, profession);
+    std::string picture =
+        fmt::format("Image/kelwanman/{}{}_{:02}#{},{}", name, cycle, std::max(frame, 0), frames, profession);
+    if (rides) picture += fmt::format(",{}", kRides);
+    return picture;
 }
 
 std::string Portrait(std::string_view name, std::string_view profession) {

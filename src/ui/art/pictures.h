@@ -38,9 +38,12 @@ inline constexpr std::array kCityHalls{Point{64, 372}, Point{341, 372}, Point{64
 enum class Motion { kIdle, kAttack };
 enum class Influence { kNeutral, kHelpful, kHarmful };
 
-/// Frame `frame` (from 1) of `frames` of a general or beast. Without a profession the name decides.
+/// Frame `frame` (from 1) of `frames` of a general or beast. Without a profession the name decides. The profession
+/// dresses and arms it; whether it rides on a horse the caller says.
 std::string Figure(std::string_view name, std::string_view profession = "", Motion motion = Motion::kIdle,
-                   int frame = 1, int frames = 3);
+                   int frame = 1, int frames = 3, bool rides = false);
+/// The hint of a figure on horseback.
+constexpr std::string_view kRides = "horse";
 /// Head and shoulders, filling any size. The name may end in "icon" already.
 std::string Portrait(std::string_view name, std::string_view profession = "");
 /// The coloured disc of a profession, with its character.

@@ -118,7 +118,8 @@ std::vector<Rect> Renderer::DrawChanges(Scene& scene) {
 
     // What changed covered its old place and covers its new one; children go with their changed ancestor.
     TreePainter painter = parts_->Painter(scene, view);
-    Damage damage(view.Apply(kScreen));
+    // Only within what a whole drawing draws: a column that the screen covers in part stays as that drawing left it.
+    Damage damage(painter.Whole());
     for (const Rect& area : scene.vacated_) damage.Add(area);
     for (const Ref<>& ref : scene.changed_) {
         const Node* node = ref.Get();

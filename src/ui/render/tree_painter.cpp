@@ -45,24 +45,30 @@ TreePainter::TreePainter(SDL_Renderer& target, Atlas& atlas, Art& art, Typesette
       art_(art),
       typesetter_(typesetter),
       scale_(view.scale.x),
-      state_{.transform = view, .clip = view.Apply(kScreen)} {
+      state_{.transform = view, .clip = view.Apply(kScreen)},
+      whole_(ToRect(Snapped(state_.clip))) {
     SDL_RendererInfo info{};
     software_ = SDL_GetRendererInfo(&target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE) != 0;
 }
 
 const Node* TreePainter::TopmostOpaque(const Node& node) {
-    if (!node.IsShown() || node.Opacity() < 1 || node.Frame() != kScreen || node.Offset() != Point{}) return nullptr;
+    // Only a page in its own place, unscaled and upright, covers the screen.
+    const Transform placed = node.LocalTransform();
+    if (!node.IsShown() || node.Opacity() < 1 || node.Frame() != kScreen || node.Offset() != Point{} ||
+        placed.scale != Point{1, 1} || placed.degrees != 0) {
+        return nullptr;
+    }
     for (const auto& child : node.Children() | std::views::reverse) {
         if (const Node* found = TopmostOpaque(*child)) return found;
     }
     return node.GetTraits().opaque ? &node : nullptr;
 }
 
-void TreePainter::Draw(const Node& root) { Draw(root, state_.clip); }
+void TreePainter::Draw(const Node& root) { Draw(root, whole_); }
 
 void TreePainter::Draw(const Node& root, Rect area) {
     area_ = area;
-    skipping_ = area != state_.clip;
+    skipping_ = area != whole_;
     firstVisible_ = TopmostOpaque(root);
     ApplyClip();
     DrawNode(root);

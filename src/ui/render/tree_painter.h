@@ -19,6 +19,8 @@ public:
     /// The last node that hides the whole background, or null: nothing before it is drawn.
     static const Node* Cover(const Node& root) { return TopmostOpaque(root); }
     void Draw(const Node& root);
+    /// The device pixels that a whole drawing draws: the screen, its edges rounded as a fill rounds them.
+    Rect Whole() const { return whole_; }
     /// Draws only what falls in that rectangle of whole device pixels, skipping the nodes that cover none of it.
     /// Every node must have been drawn or measured since it last changed.
     void Draw(const Node& root, Rect area);
@@ -61,6 +63,7 @@ private:
     /// SDL's software renderer, which needs scaled copies drawn apart.
     bool software_ = false;
     State state_;
+    Rect whole_;
     /// Everything before this node is hidden behind it, and skipped.
     const Node* firstVisible_ = nullptr;
     /// The part of the target being drawn, and whether nodes that lie outside it are skipped.

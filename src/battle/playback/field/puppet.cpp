@@ -19,13 +19,14 @@ struct Ancient {
 };
 constexpr Ancient kAncientBosses[] = {{"白虎", 0.9f}, {"青龙", 0.9f}, {"朱雀", 0.9f}, {"玄武", 0.7f},
                                       {"祝融", 1.5f}, {"女娲", 1.5f}, {"蚩尤", 1.5f}, {"盘古", 1.5f}};
-constexpr std::string_view kCavalry[] = {"长坂坡赵云", "太史慈", "骑将", "公孙瓒", "姜维", "主角骑"};
-constexpr float kOrdinaryScale = 0.7f;
-constexpr float kOnFoot = 134, kOnHorseback = 148;
+constexpr float kOrdinaryScale = 0.7f, kCavalryScale = 1.2f;
+/// The highest plume or spear tip above the feet, breathing in; a rider's sits higher on the horse.
+constexpr float kOnFoot = 147, kOnHorseback = 155;
 
-float ScaleOf(std::string_view figure) {
+float ScaleOf(std::string_view figure, bool rides) {
     const Ancient* ancient = FindRow(kAncientBosses, &Ancient::figure, figure);
-    return kOrdinaryScale * (ancient ? ancient->bossdaxiao : 1);
+    if (ancient) return kOrdinaryScale * ancient->bossdaxiao;
+    return kOrdinaryScale * (rides ? kCavalryScale : 1);
 }
 
 constexpr float kFlinchSeconds = 0.3f, kRecoil = 9, kFallSeconds = 0.5f, kFallDegrees = 84, kGhostOpacity = 0.4f;
@@ -41,11 +42,11 @@ Puppet::Puppet(core::ZhandouWujiang& unit, bool facesLeft)
       figure(unit.GetZdWjQuanshen()),
       atkcount(core::AttackFrameCount(figure)),
       isshangguboss(FindRow(kAncientBosses, &Ancient::figure, figure) != nullptr),
-      isqibing(IsIn(figure, kCavalry)),
+      isqibing(core::Rides(figure)),
       profession_(unit.pro),
       mancount(core::IdleFrameCount(figure)),
       forward_(facesLeft ? -1 : 1),
-      scale_(ScaleOf(figure)),
+      scale_(ScaleOf(figure, isqibing)),
       tallness_(scale_ * (isqibing ? kOnHorseback : kOnFoot)),
       imageg(Add<ui::Stack>("imageg").Size(0)),
       wjimage(imageg.Add<ui::Sprite>("wjimage")),
@@ -75,7 +76,7 @@ void Puppet::ShowAttackFrame(int frame) { ShowFrame(Motion::kAttack, frame, atkc
 
 void Puppet::ShowFrame(Motion motion, int frame, int frames) {
     if (std::exchange(shownFrame_, {motion, frame}) == std::pair{motion, frame}) return;
-    wjimage.SetPicture(ui::picture::Figure(figure, profession_, motion, std::min(frame, frames), frames));
+    wjimage.SetPicture(core::FigurePicture(figure, profession_, motion, std::min(frame, frames), frames));
 }
 
 void Puppet::Tick(float seconds) {

@@ -41,13 +41,13 @@ public:
     /// A fallen one shows faintly while it can be chosen for revival.
     void ShowGhost(bool shown);
 
-    /// From the feet to the top of the hat.
+    /// From the feet to the highest plume or spear tip.
     float Tallness() const { return tallness_; }
 
     const std::string figure;
     const int atkcount;
     const bool isshangguboss;
-    /// Rides high, whatever its profession.
+    /// Rides, larger and higher, whatever its profession.
     const bool isqibing;
 
 private:

@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include "core/widgets/figure_frames.h"
 #include "ui/art/pictures.h"
 #include "ui/widgets.h"
 
@@ -15,7 +16,7 @@ constexpr int kEmergencyDivisor = 4;
 void AddParade(ui::Node& parent, std::string_view soldier, std::string_view sky) {
     ui::Stack& field = parent.Add<ui::Stack>().Grow().Skin(ui::picture::Background(sky)).Clipped();
     for (const float x : {-110.0f, 0.0f, 110.0f}) {
-        field.Add<ui::Sprite>("soldier", ui::picture::Figure(soldier)).Size(160, 136).At(ui::Anchor::Bottom, x, 0);
+        field.Add<ui::Sprite>("soldier", core::FigurePicture(soldier)).Size(160, 136).At(ui::Anchor::Bottom, x, 0);
     }
 }
 

@@ -128,6 +128,7 @@ void BoardView::ShowCanmove(const ZhanqiArmy& army) {
         const bool prey = army.AwaitsOrders() && cell->army && cell->army->IsEnemy();
         if (prey) cell->nodepref->OpenFightTag(army.GetKezhixishu(*cell->army));
     }
+    for (ZhanqiNode* cell : reach.searched) cell->nodepref->ShowCost();
 }
 
 void BoardView::ClearMoveTag() {

@@ -2,6 +2,7 @@
 
 #include "base/lookup.h"
 #include "core/records/wujiang.h"
+#include "core/widgets/figure_frames.h"
 #include "core/widgets/portrait.h"
 #include "maps/warchess/board/advantage_tag.h"
 #include "maps/warchess/rules/zhanqi_army.h"
@@ -56,7 +57,7 @@ public:
 
 private:
     static std::string FigureOf(const ZhanqiMan& man) {
-        return ui::picture::Figure(core::Wujiang::Getquanshen(man.GetIconOrName(), man.pro), man.pro);
+        return core::FigurePicture(core::Wujiang::Getquanshen(man.GetIconOrName(), man.pro), man.pro);
     }
 
     ui::Row& heading_;

@@ -15,7 +15,8 @@ constexpr Colour kReachBlue = Colour::Hex(0x4C94FF), kReachRed = Colour::Hex(0xF
 constexpr float kGrowSeconds = 0.16f, kArrowSeconds = 3, kArrowTravel = 20;
 constexpr int kStrongCover = 25;
 
-void Remove(ui::Ref<>& mark) {
+template <class Mark>
+void Remove(ui::Ref<Mark>& mark) {
     if (ui::Node* shown = std::exchange(mark, {}).Get()) shown->Destroy();
 }
 
@@ -68,11 +69,22 @@ ui::Sprite& ZhanqiNodePref::AddReachMark(Colour colour) {
     mark.SetScale(0);
     mark.Animate(kGrowSeconds, [&mark](float progress) { mark.SetScale(progress); });
     sprite = &mark;
+    if (ui::Label* cost = Gl.Get()) {
+        cost->Ink(colour);
+        cost->BringToFront();
+    }
     return mark;
 }
 
-void ZhanqiNodePref::ShowCanmove() {
-    AddReachMark(kReachBlue).Add<ui::Label>("Gl", std::to_string(node.G), ui::kSmall).At(ui::Anchor::TopRight, -4, 1);
+void ZhanqiNodePref::ShowCanmove() { AddReachMark(kReachBlue); }
+
+void ZhanqiNodePref::ShowCost() {
+    Remove(Gl);
+    // In the colour of the mark under it; a cell that the flood passed without marking it is plain parchment.
+    const ui::Node* mark = sprite.Get();
+    Gl = &Add<ui::Label>("Gl", std::to_string(node.G), ui::kSmall)
+              .Ink(mark ? mark->Tint() : kParchmentText)
+              .At(ui::Anchor::TopRight, -5, 2);
 }
 
 void ZhanqiNodePref::ShowCanAttack() {
@@ -82,6 +94,7 @@ void ZhanqiNodePref::ShowCanAttack() {
 
 void ZhanqiNodePref::HiddenCanmove() {
     Remove(sprite);
+    Remove(Gl);
     Remove(fighttag);
     attackable_ = false;
 }

@@ -17,9 +17,11 @@ public:
     void UpdateShow();
     void OnClick() { Tap(); }
 
-    /// Marks it as a cell to stand on, with what that costs, or as one to strike.
+    /// Marks it as a cell to stand on, or as one to strike.
     void ShowCanmove();
     void ShowCanAttack();
+    /// Writes what the last flood found it costs, above either mark.
+    void ShowCost();
     bool IsCanAttack() const { return attackable_; }
     /// Brackets around the enemy on it, in the colour of the counter value against that enemy.
     void OpenFightTag(int counterValue);
@@ -42,6 +44,7 @@ private:
 
     ui::Node& overlay_;
     ui::Ref<> sprite, fighttag, choosetag, targetarrow;
+    ui::Ref<ui::Label> Gl;
     bool attackable_ = false;
 };
 

@@ -47,8 +47,9 @@ bool BoardSearch::IsTheNodeHasArmy(const ZhanqiNode& node) const {
     return FindRow(map.armys, &ZhanqiArmy::node, &node) != nullptr;
 }
 
-void BoardSearch::Flood(const ZhanqiArmy& army) {
+Cells BoardSearch::Flood(const ZhanqiArmy& army) {
     AllReset();
+    Cells closelist;
     for (std::deque openlist{army.node}; !openlist.empty(); openlist.pop_front()) {
         ZhanqiNode& current = *openlist.front();
         const bool near = current.Distance(*army.node) <= army.GetMove();
@@ -57,7 +58,9 @@ void BoardSearch::Flood(const ZhanqiArmy& army) {
             if (!std::exchange(next->isopen, true)) openlist.push_back(next);
         }
         current.isopen = false;
+        if (!std::exchange(current.isclose, true)) closelist.push_back(&current);
     }
+    return closelist;
 }
 
 Cells BoardSearch::AffordableCells(const ZhanqiArmy& army) const {

@@ -23,7 +23,8 @@ public:
     ZhanqiMap& map;
 
 protected:
-    void Flood(const ZhanqiArmy& army);
+    /// Returns the cells that it went through, in the order in which it first left each.
+    Cells Flood(const ZhanqiArmy& army);
     /// After a flood: the army's own cell and the cells within its move, held by other armies or not, in grid order.
     Cells AffordableCells(const ZhanqiArmy& army) const;
     /// Those of them that are free, and its own.

@@ -7,8 +7,8 @@
 namespace kw::maps {
 
 Reach XunluManager::ShowCanmove(const ZhanqiArmy& army) {
-    Flood(army);
-    Reach reach{StandableCells(army), AffordableCells(army), {}};
+    Cells searched = Flood(army);
+    Reach reach{StandableCells(army), AffordableCells(army), {}, std::move(searched)};
     for (ZhanqiNode& node : map.nodes) {
         const auto strikes = [&](const ZhanqiNode* from) { return from->Distance(node) <= army.GetRange(); };
         if (!IsIn(&node, reach.movable) && std::ranges::any_of(reach.movable, strikes)) {

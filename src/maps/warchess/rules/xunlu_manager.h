@@ -12,6 +12,8 @@ struct Reach {
     Cells affordable;
     /// The cells, other than where it can stand, that it can strike from there. Their mark replaces the first.
     Cells attackable;
+    /// Every cell that the flood went through, marked or not: each shows what it costs.
+    Cells searched;
 };
 
 /// The path search (xunlu) of the board on the screen.

@@ -5,6 +5,7 @@
 #include "core/shell/screens.h"
 #include "core/shell/tips.h"
 #include "core/state/kw_manager.h"
+#include "core/widgets/figure_frames.h"
 #include "core/widgets/grades.h"
 #include "social/alliance/commands.h"
 #include "social/alliance/scenery.h"
@@ -148,7 +149,7 @@ void IntelligencePanel::UpdateShowZhudixiangxiWjFrame() {
         const std::string* name = ElementAt(zhudixiangxilistwjname, place++);
         figure->SetShown(name != nullptr);
         if (!name) continue;
-        figure->SetPicture(ui::picture::Figure(*name, game_.state.GetProByName(*name), ui::picture::Motion::kIdle,
+        figure->SetPicture(core::FigurePicture(*name, game_.state.GetProByName(*name), ui::picture::Motion::kIdle,
                                                zhudixiangxiindex, kFigureFrames));
     }
 }
