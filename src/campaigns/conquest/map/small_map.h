@@ -1,9 +1,9 @@
 #pragma once
 
 #include <vector>
-#include "campaigns/conquest/taofa_manager.h"
 
 #include "base/colour.h"
+#include "campaigns/conquest/taofa_manager.h"
 #include "ui/geometry.h"
 
 namespace kw::campaigns {
