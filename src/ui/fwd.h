@@ -5,7 +5,6 @@ namespace kw::ui {
 
 class Badge;
 class Button;
-class Canvas;
 class Column;
 class FrameAnimation;
 class Grid;
@@ -33,6 +32,8 @@ class Table;
 class Tabs;
 class Toggle;
 
+template <class Model>
+class Canvas;
 template <class RowView>
 class Group;
 template <class RowView>

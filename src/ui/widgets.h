@@ -6,6 +6,7 @@
 #include "ui/widgets/bar.h"
 #include "ui/widgets/boxes.h"
 #include "ui/widgets/button.h"
+#include "ui/widgets/canvas.h"
 #include "ui/widgets/input_field.h"
 #include "ui/widgets/label.h"
 #include "ui/widgets/list.h"

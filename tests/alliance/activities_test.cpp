@@ -4,6 +4,8 @@
 #include "core/shell/signals.h"
 #include "social/alliance/alliance.h"
 #include "social/alliance/alliance_fights.h"
+#include "support/drawing_check.h"
+#include "support/painted_marks.h"
 
 namespace kw::test {
 namespace {
@@ -103,6 +105,26 @@ TEST(Expedition, OpensStagesAsThePollReportsThemAndEndsWithItsSeason) {
     client.Wait(5);
     client.Tap("CloseYuanzhengGuanqiaDesc");
     client.WaitUntilShown("lianmengmain", 5);
+}
+
+TEST(Expedition, TheRoadReachesAStageThatAPollAdds) {
+    auto client = InAlliance({"OpenActivities"});
+    client.Server().Once("yuanzheng", Reply().Pstr("10079|章|1_篇_甲_close_0_|2_篇_乙_close_0_"));
+    client.Tap("CheckYuanzhengIsFirst");
+    const DrawingCheck check(client);
+    client.Server().Once("updateyuanzheng", Reply().Pstr("10079|章|3_篇_丙_close_1_"));
+    client.Wait(5);
+
+    ASSERT_EQ(client.Count("YuanzhengNodeManager"), 3);
+    // Below seven stages the road keeps its height: nothing but the road itself tells of the new stretch.
+    const ui::Node& land = client.Find("land");
+    EXPECT_EQ(land.Frame().height, 720);
+    const PaintedMarks road(land);
+    for (int stage = 0; stage < 3; ++stage) {
+        EXPECT_TRUE(road.Reaches(client.Find(fmt::format("YuanzhengNodeManager#{}", stage)).Frame().Centre())) << stage;
+    }
+    EXPECT_GT(check.Compared(), 0);
+    EXPECT_EQ(check.FirstFault(), "") << check.Faults() << " frames differed";
 }
 
 TEST(Expedition, AnAllOutAttackStartsABattleOfThreeMinutes) {

@@ -8,6 +8,9 @@
 #include "core/shell/screens.h"
 #include "core/state/kw_manager.h"
 #include "support/battles.h"
+#include "support/drawing_check.h"
+#include "support/painted_marks.h"
+#include "ui/art/pictures.h"
 
 namespace kw::test {
 namespace {
@@ -133,6 +136,24 @@ TEST(BattleSpeed, TheFastSpeedShortensAStrike) {
     };
     const double normal = millisOfAStrike(false);
     EXPECT_NEAR(millisOfAStrike(true) / normal, 0.5 / 0.8, 0.06);
+}
+
+TEST(ArmyStrip, ShowsAPortraitThatChangesWithAProfession) {
+    auto client = Enter();
+    const DrawingCheck check(client);
+    // Charges hold the playback: the strip is drawn before the change, and stays up a while after it.
+    OpenBattle(client, "${battle_start_pvezhanyi}",
+               std::string("#dead#132###蓄力$#dead#118###2,策$#dead#132###蓄力$") + kTurn);
+    battle::Figure& huangzhong = client.Features().battle.playback->field.FigureAt(2);
+    client.WaitUntil([&] { return huangzhong.zdwj.pro == "策"; });
+    client.Wait(0.5);
+
+    ASSERT_TRUE(client.IsShown("army"));
+    EXPECT_THAT(PaintedMarks(client.Find("army")).pictures,
+                Contains(ui::picture::Portrait(huangzhong.zdwj.GetZdWjQuanshen(), "策")));
+    client.WaitUntilShown("wujianginfoframe");
+    EXPECT_GT(check.Compared(), 60);
+    EXPECT_EQ(check.FirstFault(), "") << check.Faults() << " frames differed";
 }
 
 TEST(Intelligence, StaysSwitchedOnForNewFigures) {

@@ -5,6 +5,9 @@
 #include "generals/talents/talent_rules.h"
 #include "platform/device.h"
 #include "support/client.h"
+#include "support/drawing_check.h"
+#include "support/painted_marks.h"
+#include "ui/theme.h"
 
 namespace kw::test {
 namespace {
@@ -30,6 +33,20 @@ TEST(Talents, RaisesATalentAndChoosesASkill) {
     EXPECT_THAT(client.Sent(), ElementsAre("tianfutreelvup,守备*剑", "tianfutreeskillchoose,破军斩*剑"));
     client.Tap("CloseTianfuTree");
     EXPECT_FALSE(client.IsShown("tianfutreetanhao"));
+}
+
+TEST(Talents, TheBoughOfALearntTalentTurnsGoldAtOnce) {
+    auto client = AtTalents(Player().Item("天赋点", 4).Item("虎符", 10));
+    client.Tap("Jinjie");
+    client.Tap("text:横扫*剑");
+    const std::size_t gilded = PaintedMarks(client.Find("tree")).LinesOf(ui::theme::kGold);
+    const DrawingCheck check(client);
+    client.Tap("Nodelevelup");
+    client.Wait(0.2);
+    EXPECT_EQ(client.Game().state.GetTianfutree("横扫*剑")->lv, 1);
+    EXPECT_GT(PaintedMarks(client.Find("tree")).LinesOf(ui::theme::kGold), gilded);
+    EXPECT_GT(check.Compared(), 0);
+    EXPECT_EQ(check.FirstFault(), "") << check.Faults() << " frames differed";
 }
 
 TEST(Talents, RiseOnlyWithEveryPrerequisiteAndCost) {

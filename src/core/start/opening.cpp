@@ -3,6 +3,7 @@
 #include "core/records/wujiang.h"
 #include "core/widgets/wujiang_ui_pref.h"
 #include "ui/art/pictures.h"
+#include "ui/widgets/boxes.h"
 #include "ui/widgets/sprite.h"
 
 namespace kw::core {

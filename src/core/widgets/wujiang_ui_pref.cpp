@@ -36,9 +36,7 @@ float ScaleOf(std::string_view figure, std::string_view mode) {
 }  // namespace
 
 WujiangUIPref::WujiangUIPref(std::string name, float scale)
-    : Widget(std::move(name)),
-      image(Add<ui::Canvas>("image", [this](ui::Painter& painter, ui::Extent box) { PaintFigure(painter, box); })),
-      scale_(scale) {
+    : Widget(std::move(name)), image(Add<ui::Canvas<Pose>>("image", PaintFigure)), scale_(scale) {
     Size(kBody.width * scale, kBody.height * scale);
     image.Fill().Hidden();
     image.EachFrame([this](float seconds) { WJAnim(seconds); });
@@ -99,15 +97,14 @@ void WujiangUIPref::NextCycle() {
 void WujiangUIPref::ShowFrame() {
     using ui::picture::Motion;
     const Motion motion = attacking_ ? Motion::kAttack : Motion::kIdle;
-    picture_ = FigurePicture(figure_, profession_, motion, index, FramesInCycle());
-    image.Redraw();
+    image.Draw({FigurePicture(figure_, profession_, motion, index, FramesInCycle()),
+                scale_ * bossdaxiao / OrdinaryScale(animt), mirrored_});
 }
 
-void WujiangUIPref::PaintFigure(ui::Painter& painter, ui::Extent box) const {
-    const float scale = scale_ * bossdaxiao / OrdinaryScale(animt);
-    const ui::Point corner = ui::Point{box.width / 2, box.height} - ui::picture::kFigureFeet * scale;
-    const ui::Extent size = ui::picture::kFigureSize * scale;
-    painter.Picture(picture_, {corner.x, corner.y, size.width, size.height}, {.mirrored = mirrored_});
+void WujiangUIPref::PaintFigure(ui::Painter& painter, ui::Extent box, const Pose& pose) {
+    const ui::Point corner = ui::Point{box.width / 2, box.height} - ui::picture::kFigureFeet * pose.scale;
+    const ui::Extent size = ui::picture::kFigureSize * pose.scale;
+    painter.Picture(pose.picture, {corner.x, corner.y, size.width, size.height}, {.mirrored = pose.mirrored});
 }
 
 }  // namespace kw::core

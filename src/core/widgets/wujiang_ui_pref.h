@@ -1,6 +1,6 @@
 #pragma once
 
-#include "ui/widgets/boxes.h"
+#include "ui/widgets/canvas.h"
 
 namespace kw::core {
 
@@ -24,17 +24,25 @@ public:
     void OnFinished(ui::Action action) { onFinished_ = std::move(action); }
 
     /// The picture of the current frame; empty before Init.
-    const std::string& Picture() const { return picture_; }
+    const std::string& Picture() const { return image.Drawn().picture; }
 
 private:
+    /// One frame of the figure, as large as it stands.
+    struct Pose {
+        std::string picture;
+        float scale = 1;
+        bool mirrored = false;
+        bool operator==(const Pose&) const = default;
+    };
+
+    static void PaintFigure(ui::Painter& painter, ui::Extent box, const Pose& pose);
     void WJAnim(float seconds);
     void NextFrame();
     void NextCycle();
     void ShowFrame();
-    void PaintFigure(ui::Painter& painter, ui::Extent box) const;
     int FramesInCycle() const { return attacking_ ? atkcount : mancount; }
 
-    ui::Canvas& image;
+    ui::Canvas<Pose>& image;
     std::string animt = "onlyidle";
     int index = 1, mancount = 0, atkcount = 0;
     /// Cycles played; it and the timer run on from one general to the next.
@@ -43,7 +51,7 @@ private:
     float bossdaxiao = 1;
 
     float scale_;
-    std::string figure_, profession_, picture_;
+    std::string figure_, profession_;
     bool attacking_ = false, mirrored_ = false;
     ui::Action onFinished_;
 };

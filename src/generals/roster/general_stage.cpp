@@ -5,6 +5,7 @@
 #include "core/widgets/portrait.h"
 #include "core/widgets/wujiang_ui_pref.h"
 #include "ui/art/pictures.h"
+#include "ui/widgets/boxes.h"
 
 namespace kw::generals {
 namespace {

@@ -217,6 +217,9 @@ void TianfuTreeManager::UpdateShowInfo() {
     pro.SetText(game_.state.currenttianfupro);
     InitThePro();
     for (TianfuTreeNode* cell : tianfutreenodespref) cell->UpdateShow();
+    for (const Branch& branch : branches_) {
+        for (TierPage* page : branch.pages) page->UpdateShow();
+    }
 }
 
 void TianfuTreeManager::InitThePro() {

@@ -6,6 +6,7 @@
 #include "core/shell/game.h"
 #include "core/state/kw_manager.h"
 #include "ui/painter.h"
+#include "ui/widgets/canvas.h"
 
 namespace kw::generals {
 namespace {
@@ -67,9 +68,7 @@ void PaintCurve(ui::Painter& painter, ui::Point from, ui::Point to, float width,
 }  // namespace
 
 TierPage::TierPage(std::string name, core::Game& game)
-    : Widget(std::move(name)),
-      game_(game),
-      tree_(Content().Add<ui::Canvas>("tree", [this](ui::Painter& to, ui::Extent size) { PaintTree(to, size); })) {
+    : Widget(std::move(name)), game_(game), tree_(Content().Add<ui::Canvas<std::vector<Bough>>>("tree", PaintTree)) {
     Fill().Hidden();
 }
 
@@ -80,32 +79,44 @@ std::vector<TianfuTreeNode*> TierPage::Plant(const Records<Talent>& talents) {
     const ui::Point toCellCentre{0, (TianfuTreeNode::kSize.height - TianfuTreeNode::kDiameter) / 2};
 
     tree_.Size(kWidth, height).DestroyChildren();
-    boughs_.clear();
+    std::vector<Bough> boughs;
+    tips_.clear();
     std::vector<TianfuTreeNode*> cells;
     for (const auto& talent : talents) {
         const ui::Point place = places.at(talent->name);
         const float width = std::lerp(kThinnestBough, kTrunkWidth * 0.7f, place.y / height);
-        const std::size_t before = boughs_.size();
+        const std::size_t before = boughs.size();
         for (const TalentNeed& need : NeededTalents(*talent)) {
-            if (places.contains(need.name)) boughs_.push_back({places.at(need.name), place, width, talent->name});
+            if (places.contains(need.name)) boughs.push_back({places.at(need.name), place, width});
         }
-        if (boughs_.size() == before) boughs_.push_back({{kWidth / 2, height - 16}, place, kTrunkWidth, talent->name});
+        if (boughs.size() == before) boughs.push_back({{kWidth / 2, height - 16}, place, kTrunkWidth});
+        tips_.resize(boughs.size(), talent->name);
         cells.push_back(&tree_.Add<TianfuTreeNode>(game_, talent->name).PlaceAt(place + toCellCentre));
     }
+    tree_.Draw(std::move(boughs));
+    UpdateShow();
     ScrollToEnd();
     return cells;
 }
 
-void TierPage::PaintTree(ui::Painter& painter, ui::Extent size) const {
+void TierPage::UpdateShow() {
+    std::vector<Bough> boughs = tree_.Drawn();
+    for (std::size_t bough = 0; bough < boughs.size(); ++bough) {
+        const auto tip = game_.state.GetTianfutree(tips_[bough]);
+        boughs[bough].learnt = tip && tip->lv > 0;
+    }
+    tree_.Draw(std::move(boughs));
+}
+
+void TierPage::PaintTree(ui::Painter& painter, ui::Extent size, const std::vector<Bough>& boughs) {
     constexpr float kCrown = 170, kVein = 3;
-    for (const Bough& bough : boughs_) {
+    for (const Bough& bough : boughs) {
         const ui::Rect leaves{bough.to.x - kCrown / 2, bough.to.y - kCrown / 2, kCrown, kCrown};
         painter.Picture("skin/glow", leaves, {.tint = ui::theme::kJade.WithAlpha(0.55f)});
     }
-    for (const Bough& bough : boughs_) PaintCurve(painter, bough.from, bough.to, bough.width, kBark);
-    for (const Bough& bough : boughs_) {
-        const auto tip = game_.state.GetTianfutree(bough.tip);
-        if (tip && tip->lv > 0) PaintCurve(painter, bough.from, bough.to, kVein, ui::theme::kGold);
+    for (const Bough& bough : boughs) PaintCurve(painter, bough.from, bough.to, bough.width, kBark);
+    for (const Bough& bough : boughs) {
+        if (bough.learnt) PaintCurve(painter, bough.from, bough.to, kVein, ui::theme::kGold);
     }
     painter.Picture("icon/cloud", {size.width / 2 - 96, size.height - 44, 110, 44});
     painter.Picture("icon/cloud", {size.width / 2 - 24, size.height - 44, 110, 44}, {.tint = {}, .mirrored = true});

@@ -1,7 +1,5 @@
 #include "ui/widgets/boxes.h"
 
-#include "base/log.h"
-
 namespace kw::ui {
 
 Stack::Stack(std::string name) : Widget(std::move(name)) {}
@@ -25,11 +23,5 @@ Parchment::Parchment(std::string name) : Widget(std::move(name)) {
 }
 
 Panel::Panel(std::string name) : Widget(std::move(name)) { Fill().OwnPanel(); }
-
-Canvas::Canvas(std::string name, Drawing drawing) : Widget(std::move(name)), drawing_(std::move(drawing)) {}
-
-void Canvas::PaintContent(Painter& painter) const {
-    Attempt(Name(), [&] { drawing_(painter, Frame().Size()); });
-}
 
 }  // namespace kw::ui

@@ -57,20 +57,4 @@ public:
     explicit Panel(std::string name);
 };
 
-/// Draws through a callback, for charts and maps. Call Redraw when its data changes.
-class Canvas : public Widget<Canvas> {
-public:
-    using Drawing = std::function<void(Painter&, Extent size)>;
-
-    Canvas(std::string name, Drawing drawing);
-
-    std::string_view Kind() const override { return "canvas"; }
-    bool HasPicture() const override { return true; }
-
-private:
-    void PaintContent(Painter& painter) const override;
-
-    Drawing drawing_;
-};
-
 }  // namespace kw::ui

@@ -3,7 +3,7 @@
 #include "battle/playback/field/field.h"
 #include "ui/art/pictures.h"
 #include "ui/painter.h"
-#include "ui/widgets/boxes.h"
+#include "ui/widgets/canvas.h"
 
 namespace kw::battle {
 namespace {
@@ -12,55 +12,41 @@ using namespace ui::theme;
 
 constexpr float kSide = 56, kPitch = 63, kBarHeight = 9;
 
-void PaintGeneral(ui::Painter& painter, Figure& figure, bool acting, ui::Point corner) {
+using Army = std::vector<ArmyStrip::General>;
+
+void PaintGeneral(ui::Painter& painter, const ArmyStrip::General& general, ui::Point corner) {
     const ui::Rect face{corner.x, corner.y, kSide, kSide}, bar{corner.x, face.Bottom() + kTight, kSide, kBarHeight};
-    const std::string portrait = ui::picture::Portrait(figure.zdwj.GetZdWjQuanshen(), figure.zdwj.pro);
-    painter.Picture(portrait, face.Inset(2, 2), {.tint = figure.IsDead() ? Colour{0.3f, 0.3f, 0.3f} : kWhite});
-    painter.Picture("skin/rim", face, {.tint = acting ? kGoldLight : kGoldDark});
+    painter.Picture(general.portrait, face.Inset(2, 2), {.tint = general.dead ? Colour{0.3f, 0.3f, 0.3f} : kWhite});
+    painter.Picture("skin/rim", face, {.tint = general.acting ? kGoldLight : kGoldDark});
     painter.Picture("skin/bar-track", bar);
-    painter.Picture("skin/bar-jade", bar.Inset(1.5f, 1.5f), {.share = figure.TroopBar()});
+    painter.Picture("skin/bar-jade", bar.Inset(1.5f, 1.5f), {.share = general.troops});
 }
 
-std::vector<Figure*> LeftArmy(const Field& field) {
-    std::vector<Figure*> army = field.wujiangs;
-    std::erase_if(army, [](const Figure* figure) { return figure->feet.x > ui::kScreen.Centre().x; });
-    return army;
-}
-
-/// What the strip shows of each general: the troop bar, and whether they are dead or acting.
-std::vector<float> Shown(const Field& field) {
-    std::vector<float> shown;
-    for (const Figure* figure : LeftArmy(field)) {
-        shown.insert(shown.end(),
-                     {figure->TroopBar(), figure->IsDead() ? 1.0f : 0.0f, figure == field.nwj ? 1.0f : 0.0f});
-    }
-    return shown;
-}
-
-void PaintArmy(ui::Painter& painter, const Field& field, ui::Extent size) {
-    const std::vector<Figure*> army = LeftArmy(field);
+void PaintArmy(ui::Painter& painter, ui::Extent size, const Army& army) {
     const float width = kPitch * static_cast<float>(army.size() - 1) + kSide;
     ui::Point corner{(size.width - width) / 2, (size.height - kSide - kBarHeight - kWide) / 2};
-    for (Figure* figure : army) {
-        PaintGeneral(painter, *figure, figure == field.nwj, corner);
+    for (const ArmyStrip::General& general : army) {
+        PaintGeneral(painter, general, corner);
         corner.x += kPitch;
     }
+}
+
+/// The generals of the army at the left, as their figures show them.
+Army LeftArmy(const Field& field) {
+    Army army;
+    for (Figure* figure : field.wujiangs) {
+        if (figure->feet.x > ui::kScreen.Centre().x) continue;
+        army.push_back({ui::picture::Portrait(figure->zdwj.GetZdWjQuanshen(), figure->zdwj.pro), figure->TroopBar(),
+                        figure->IsDead(), figure == field.nwj});
+    }
+    return army;
 }
 
 }  // namespace
 
 ArmyStrip::ArmyStrip(ui::Node& parent, const Field& field)
-    : node(parent
-               .Add<ui::Canvas>("army",
-                                [&field](ui::Painter& painter, ui::Extent size) { PaintArmy(painter, field, size); })
-               .Fill()),
-      field_(field) {}
+    : node(parent.Add<ui::Canvas<Army>>("army", PaintArmy).Fill()), field_(field) {}
 
-void ArmyStrip::Refresh() {
-    if (std::vector<float> now = Shown(field_); now != drawn_) {
-        drawn_ = std::move(now);
-        node.Redraw();
-    }
-}
+void ArmyStrip::Refresh() { node.Draw(LeftArmy(field_)); }
 
 }  // namespace kw::battle

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "ui/fwd.h"
@@ -11,17 +12,24 @@ class Field;
 /// What the dock shows between turns: the portraits and troops of the army at the left.
 class ArmyStrip {
 public:
+    /// What the strip shows of one general.
+    struct General {
+        std::string portrait;
+        float troops = 0;
+        bool dead = false, acting = false;
+        bool operator==(const General&) const = default;
+    };
+
     ArmyStrip(ui::Node& parent, const Field& field);
 
-    ui::Node& node;
-
-    /// Redraws it when the figures have changed what it shows, as they change without telling it. Called once the
-    /// frame's battle work is done, so that no frame shows the figures' last state.
+    /// Shows what the figures show now, as they change without telling it. Called once the frame's battle work is
+    /// done, so that no frame shows the figures' last state.
     void Refresh();
+
+    ui::Canvas<std::vector<General>>& node;
 
 private:
     const Field& field_;
-    std::vector<float> drawn_;
 };
 
 }  // namespace kw::battle

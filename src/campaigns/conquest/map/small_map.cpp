@@ -55,7 +55,12 @@ ConquestSmallMap::ConquestSmallMap(TaofaManager& manager, NodeChoice& choice)
     : manager_(manager),
       choice_(choice),
       smap(manager.AddPopup("smap", "天下大势", "CloseSmap")),
-      land_(smap.Body().Add<ui::Canvas>("land", std::bind_front(&ConquestSmallMap::PaintLand, this))),
+      land_(smap.Body().Add<ui::Canvas<std::vector<Landmark>>>(
+          "land",
+          [](ui::Painter& painter, ui::Extent size, const std::vector<Landmark>& landmarks) {
+              painter.Fill({0, 0, size.width, size.height}, kPlain);
+              for (const Landmark& landmark : landmarks) painter.Fill(landmark.area, landmark.colour);
+          })),
       smapc(land_.Add<ui::Stack>("smapc").Fill()),
       self(land_.Add<ui::Sprite>("self", "skin/brackets").Tinted(ui::theme::kGoldLight).Size(30, 40)) {
     land_.Size(kSide).Aligned(ui::Align::Centre).Clipped();
@@ -88,21 +93,24 @@ void ConquestSmallMap::AddLegend() {
     }
 }
 
-void ConquestSmallMap::PaintLand(ui::Painter& painter, ui::Extent size) const {
-    painter.Fill({0, 0, size.width, size.height}, kPlain);
+std::vector<ConquestSmallMap::Landmark> ConquestSmallMap::Landmarks() const {
+    std::vector<Landmark> landmarks;
     for (int y = 0; y < kConquestSide; ++y) {
         for (int x = 0; x < kConquestSide; ++x) {
             const auto node = manager_.map.GetNodeByPos({x, y});
             if (!node || !(node->IsImpassable() || node->IsFortress())) continue;
             const ui::Point corner = PointOf({x, y});
-            painter.Fill({corner.x, corner.y, kNodeSide, kNodeSide}, node->IsFortress() ? ui::theme::kBad : kWilds);
+            landmarks.push_back(
+                {{corner.x, corner.y, kNodeSide, kNodeSide}, node->IsFortress() ? ui::theme::kBad : kWilds});
         }
     }
+    return landmarks;
 }
 
 void ConquestSmallMap::InitSmap(std::string_view info) {
     const Records<Holding> holdings = ReadRecords<Holding>(info, '|');
     choice_.Deselect();
+    land_.Draw(Landmarks());
     self.PlaceAt(PointOf(manager_.window.GetCenterNodePos()));
     smapc.DestroyChildren();
     for (const auto& holding : holdings) {

@@ -52,8 +52,9 @@ BoardView::BoardView(ui::Node& parent, BoardState& state)
       margin_(view_.Content().Add<ui::Pressable>("ClickBianyuan", [this] { marginPressed.Emit(); })),
       layers_(view_.Content().Add<ui::Stack>("layers")),
       zhanqinodegrid(layers_.Add<ui::Panel>("zhanqinodegrid").OwnPanel()),
-      lujingsprite(layers_.Add<ui::Canvas>(
-          "lujingsprite", [this](ui::Painter& painter, ui::Extent) { PaintArrow(painter, arrowFrom_, arrowTo_); })),
+      lujingsprite(layers_.Add<ui::Canvas<Arrow>>(
+          "lujingsprite",
+          [](ui::Painter& painter, ui::Extent, const Arrow& arrow) { PaintArrow(painter, arrow.from, arrow.to); })),
       zhanqiarmygrid(layers_.Add<ui::Panel>("zhanqiarmygrid").OwnPanel()),
       overlay_(layers_.Add<ui::Panel>("overlay")) {
     margin_.Fill().Background(ui::theme::kLacquer);
@@ -141,10 +142,8 @@ void BoardView::CloseChooseTags() {
 }
 
 void BoardView::ShowMovLujing(const ZhanqiNode& from, const ZhanqiNode& to) {
-    arrowFrom_ = PlaceOf(from.pos);
-    arrowTo_ = PlaceOf(to.pos);
+    lujingsprite.Draw({PlaceOf(from.pos), PlaceOf(to.pos)});
     lujingsprite.SetShown(&from != &to);
-    lujingsprite.Redraw();
 }
 
 void BoardView::HideMovLujing() { lujingsprite.Hide(); }

@@ -45,6 +45,12 @@ public:
     Signal<> marginPressed, scrollEnded;
 
 private:
+    /// From the token's cell to the cell that the player points at.
+    struct Arrow {
+        ui::Point from, to;
+        bool operator==(const Arrow&) const = default;
+    };
+
     void AddToken(const std::shared_ptr<ZhanqiArmy>& army);
     ui::Point PlaceOf(GridPos cell) const;
     /// The point of the layers that is in the middle of the view.
@@ -61,10 +67,9 @@ private:
     ui::Pressable& margin_;
     ui::Stack& layers_;
     ui::Panel& zhanqinodegrid;
-    ui::Canvas& lujingsprite;
+    ui::Canvas<Arrow>& lujingsprite;
     ui::Panel& zhanqiarmygrid;
     ui::Panel& overlay_;
-    ui::Point arrowFrom_, arrowTo_;
     ui::Job scrolling_;
 };
 

@@ -4,6 +4,7 @@
 #include "social/alliance/activities/stage_marker.h"
 #include "social/alliance/scenery.h"
 #include "ui/painter.h"
+#include "ui/widgets/canvas.h"
 
 namespace kw::social {
 namespace {
@@ -62,10 +63,7 @@ private:
 BaguaMap::BaguaMap(Pick pick)
     : Widget("formation", Direction::Both),
       pick_(std::move(pick)),
-      field_(Content()
-                 .Size(kFieldSide)
-                 .Skin("scene/bagua")
-                 .Add<ui::Canvas>("field", [this](ui::Painter& painter, ui::Extent) { PaintLinks(painter); })),
+      field_(Content().Size(kFieldSide).Skin("scene/bagua").Add<ui::Canvas<std::vector<Link>>>("field", PaintLinks)),
       baguakongmingnode(AddKongming(field_)) {
     Grow();
     field_.Fill();
@@ -80,7 +78,7 @@ void BaguaMap::ShowStages(const std::vector<BaguaNode>& stages) {
     }
     const BguaNodeManager* kongming = GetBGNDManager(0, 0);
     baguakongmingnode.SetShown(kongming && kongming->nodeinfo->IsOpen());
-    field_.Redraw();
+    field_.Draw(Links());
 }
 
 void BaguaMap::ScrollToCentre() { CentreOn({kFieldSide / 2, kFieldSide / 2}); }
@@ -90,16 +88,23 @@ BguaNodeManager* BaguaMap::GetBGNDManager(int x, int y) const {
     return found == baguanodes.end() ? nullptr : found->second;
 }
 
-void BaguaMap::PaintLinks(ui::Painter& painter) const {
+std::vector<BaguaMap::Link> BaguaMap::Links() const {
+    std::vector<Link> links;
     for (const auto& [position, view] : baguanodes) {
         const BaguaNode& from = *view->nodeinfo;
         for (const BguaNodeManager* next : {GetBGNDManager(from.x + 1, from.y), GetBGNDManager(from.x, from.y + 1)}) {
             if (!next) continue;
             const BaguaNode& to = *next->nodeinfo;
-            const bool lit = from.IsOpen() && to.IsOpen();
-            painter.Line(SiteOf(from.x, from.y), SiteOf(to.x, to.y), lit ? 4 : 1.5f,
-                         lit ? theme::kGoldLight : theme::kGold.WithAlpha(0.3f));
+            links.push_back({SiteOf(from.x, from.y), SiteOf(to.x, to.y), from.IsOpen() && to.IsOpen()});
         }
+    }
+    return links;
+}
+
+void BaguaMap::PaintLinks(ui::Painter& painter, ui::Extent, const std::vector<Link>& links) {
+    for (const Link& link : links) {
+        painter.Line(link.from, link.to, link.lit ? 4 : 1.5f,
+                     link.lit ? theme::kGoldLight : theme::kGold.WithAlpha(0.3f));
     }
 }
 

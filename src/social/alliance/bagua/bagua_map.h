@@ -1,8 +1,10 @@
 #pragma once
 
 #include <map>
+#include <vector>
 
 #include "social/alliance/bagua/bagua_rules.h"
+#include "ui/fwd.h"
 #include "ui/widgets/scroll_view.h"
 
 namespace kw::social {
@@ -21,11 +23,19 @@ public:
     void ScrollToCentre();
 
 private:
+    /// A line between two neighbouring stages, bright once both are open.
+    struct Link {
+        ui::Point from, to;
+        bool lit = false;
+        bool operator==(const Link&) const = default;
+    };
+
     BguaNodeManager* GetBGNDManager(int x, int y) const;
-    void PaintLinks(ui::Painter& painter) const;
+    std::vector<Link> Links() const;
+    static void PaintLinks(ui::Painter& painter, ui::Extent, const std::vector<Link>& links);
 
     const Pick pick_;
-    ui::Canvas& field_;
+    ui::Canvas<std::vector<Link>>& field_;
     ui::Node& baguakongmingnode;
     std::map<std::pair<int, int>, BguaNodeManager*> baguanodes;
 };

@@ -21,6 +21,35 @@ constexpr int kRoadSteps = 8;
 constexpr ui::Extent kLandTile{405, 552};
 constexpr Colour kRoadEdge = Colour::Hex(0xA8905E), kRoad = Colour::Hex(0xEFE2B8);
 
+/// A place on the road, counted in stages from its foot, on land of that height.
+ui::Point SiteOf(float place, float height) {
+    return {ui::kScreen.Centre().x + kSwing * std::sin(place * kRadiansPerStage),
+            height - kEndMargin - place * kStagePitch};
+}
+
+void PaintLand(ui::Painter& painter, ui::Extent size) {
+    // The tile is as high as one whole swing of the road, and keeps its woods and hills off the road's way.
+    for (float bottom = size.height; bottom > 0; bottom -= kLandTile.height) {
+        painter.Picture("scene/expedition", {0, bottom - kLandTile.height - 1, kLandTile.width, kLandTile.height + 1});
+    }
+}
+
+void PaintRoad(ui::Painter& painter, ui::Extent size, int stages) {
+    const int steps = (stages - 1) * kRoadSteps;
+    for (const auto& [width, colour] : {std::pair{18.0f, kRoadEdge}, {14.0f, kRoad}}) {
+        for (int step = -kRoadSteps; step < steps; ++step) {
+            // Each stretch reaches into the next, so that a bend shows no crack.
+            const float place = static_cast<float>(step) / kRoadSteps;
+            painter.Line(SiteOf(place, size.height), SiteOf(place + 1.3f / kRoadSteps, size.height), width, colour);
+        }
+    }
+}
+
+void PaintMap(ui::Painter& painter, ui::Extent size, const int& stages) {
+    PaintLand(painter, size);
+    PaintRoad(painter, size, stages);
+}
+
 Colour BossColour(int ispiandiboss) {
     if (ispiandiboss == 1) return theme::kYellow;
     return ispiandiboss == 2 ? theme::kRed : theme::kWhite;
@@ -58,12 +87,7 @@ private:
 };
 
 ExpeditionMap::ExpeditionMap(Pick pick)
-    : Widget("road"),
-      pick_(std::move(pick)),
-      land_(Content().Add<ui::Canvas>("land", [this](ui::Painter& painter, ui::Extent size) {
-          PaintLand(painter, size);
-          PaintRoad(painter);
-      })) {
+    : Widget("road"), pick_(std::move(pick)), land_(Content().Add<ui::Canvas<int>>("land", PaintMap)) {
     LayOut();
 }
 
@@ -90,30 +114,10 @@ void ExpeditionMap::ScrollToFront() {
 void ExpeditionMap::LayOut() {
     const float length = (static_cast<float>(yuanzhengnodes.size()) - 1) * kStagePitch;
     land_.Height(std::max(length + 2 * kEndMargin, kLeastHeight));
+    land_.Draw(static_cast<int>(yuanzhengnodes.size()));
     for (float place = 0; const auto& [index, view] : yuanzhengnodes) view->PlaceAt(SiteOf(place++));
 }
 
-ui::Point ExpeditionMap::SiteOf(float place) const {
-    return {ui::kScreen.Centre().x + kSwing * std::sin(place * kRadiansPerStage),
-            land_.GetLayout().height - kEndMargin - place * kStagePitch};
-}
-
-void ExpeditionMap::PaintLand(ui::Painter& painter, ui::Extent size) const {
-    // The tile is as high as one whole swing of the road, and keeps its woods and hills off the road's way.
-    for (float bottom = size.height; bottom > 0; bottom -= kLandTile.height) {
-        painter.Picture("scene/expedition", {0, bottom - kLandTile.height - 1, kLandTile.width, kLandTile.height + 1});
-    }
-}
-
-void ExpeditionMap::PaintRoad(ui::Painter& painter) const {
-    const int steps = (static_cast<int>(yuanzhengnodes.size()) - 1) * kRoadSteps;
-    for (const auto& [width, colour] : {std::pair{18.0f, kRoadEdge}, {14.0f, kRoad}}) {
-        for (int step = -kRoadSteps; step < steps; ++step) {
-            // Each stretch reaches into the next, so that a bend shows no crack.
-            const float place = static_cast<float>(step) / kRoadSteps;
-            painter.Line(SiteOf(place), SiteOf(place + 1.3f / kRoadSteps), width, colour);
-        }
-    }
-}
+ui::Point ExpeditionMap::SiteOf(float place) const { return social::SiteOf(place, land_.GetLayout().height); }
 
 }  // namespace kw::social

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "social/alliance/expedition/expedition_records.h"
+#include "ui/fwd.h"
 #include "ui/widgets/scroll_view.h"
 
 namespace kw::social {
@@ -23,11 +24,10 @@ public:
 private:
     void LayOut();
     ui::Point SiteOf(float place) const;
-    void PaintLand(ui::Painter& painter, ui::Extent size) const;
-    void PaintRoad(ui::Painter& painter) const;
 
     const Pick pick_;
-    ui::Canvas& land_;
+    /// Draws the road through as many stages as it is given.
+    ui::Canvas<int>& land_;
     std::map<int, YuanzhengNodeManager*> yuanzhengnodes;
 };
 
