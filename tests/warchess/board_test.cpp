@@ -190,6 +190,12 @@ TEST(WarChessTurn, EverySearchedCellShowsWhatItCosts) {
     EXPECT_TRUE(BoardOf(client).state.zhanqimap->At({1, 0}).nodepref->IsCanAttack());
     TapCell(client, 5, 0);
     EXPECT_FALSE(client.IsShown("Gl"));
+
+    // A move that the server orders searches afresh: the costs go, the marks stay.
+    TapCell(client, 0, 0);
+    Play(client, "move>4*0*4>1");
+    EXPECT_FALSE(client.IsShown("Gl"));
+    EXPECT_TRUE(BoardOf(client).state.zhanqimap->At({1, 0}).nodepref->IsCanAttack());
 }
 
 TEST(WarChessStream, SkipsWhatItCannotPlayAndGoesOn) {

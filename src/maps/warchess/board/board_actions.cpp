@@ -143,6 +143,7 @@ void ZhanqiMapManager::Move(const ZhanqiAction& action) {
     ZhanqiArmyManager& token = Token(fields.Int(2));
     if (&target == token.army->node) return;
     const Cells path = state.Xunlu().GetMovePath(target, *token.army);
+    view.ClearCosts();
     if (path.empty()) throw MalformedText("its army has no way to go");
     view.Move(token, *path.back(), Hold());
 }

@@ -137,6 +137,10 @@ void BoardView::ClearMoveTag() {
     for (ZhanqiNode& node : state_.zhanqimap->nodes) node.nodepref->HiddenCanmove();
 }
 
+void BoardView::ClearCosts() {
+    for (ZhanqiNode& node : state_.zhanqimap->nodes) node.nodepref->HideCost();
+}
+
 void BoardView::CloseChooseTags() {
     for (ZhanqiNode& node : state_.zhanqimap->nodes) node.nodepref->CloseChooseTag();
 }

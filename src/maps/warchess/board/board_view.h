@@ -29,6 +29,8 @@ public:
     /// Marks where the army can go and what it can strike.
     void ShowCanmove(const ZhanqiArmy& army);
     void ClearMoveTag();
+    /// A search that starts afresh takes the costs of the last one away, and leaves the marks.
+    void ClearCosts();
     void CloseChooseTags();
     /// Hides the arrow when both are the same cell.
     void ShowMovLujing(const ZhanqiNode& from, const ZhanqiNode& to);

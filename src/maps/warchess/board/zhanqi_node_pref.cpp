@@ -79,13 +79,17 @@ ui::Sprite& ZhanqiNodePref::AddReachMark(Colour colour) {
 void ZhanqiNodePref::ShowCanmove() { AddReachMark(kReachBlue); }
 
 void ZhanqiNodePref::ShowCost() {
-    Remove(Gl);
-    // In the colour of the mark under it; a cell that the flood passed without marking it is plain parchment.
+    HideCost();
+    // In the colour of the mark under it, or plain text where the flood passed without marking; outlined, as text
+    // over a picture is.
     const ui::Node* mark = sprite.Get();
     Gl = &Add<ui::Label>("Gl", std::to_string(node.G), ui::kSmall)
-              .Ink(mark ? mark->Tint() : kParchmentText)
+              .Ink(mark ? mark->Tint() : kText)
+              .Outlined()
               .At(ui::Anchor::TopRight, -5, 2);
 }
+
+void ZhanqiNodePref::HideCost() { Remove(Gl); }
 
 void ZhanqiNodePref::ShowCanAttack() {
     AddReachMark(kReachRed);
@@ -94,7 +98,7 @@ void ZhanqiNodePref::ShowCanAttack() {
 
 void ZhanqiNodePref::HiddenCanmove() {
     Remove(sprite);
-    Remove(Gl);
+    HideCost();
     Remove(fighttag);
     attackable_ = false;
 }

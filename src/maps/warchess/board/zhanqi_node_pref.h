@@ -20,8 +20,9 @@ public:
     /// Marks it as a cell to stand on, or as one to strike.
     void ShowCanmove();
     void ShowCanAttack();
-    /// Writes what the last flood found it costs, above either mark.
+    /// Writes what the last flood found it costs, above either mark; a new search takes it away.
     void ShowCost();
+    void HideCost();
     bool IsCanAttack() const { return attackable_; }
     /// Brackets around the enemy on it, in the colour of the counter value against that enemy.
     void OpenFightTag(int counterValue);
