@@ -174,6 +174,28 @@ TEST_F(Start, AZoneThatRefusesLeavesTheListToTheDefaultServer) {
     EXPECT_THAT(zones, ElementsAre("getserverlist 1", "login 2", "init 2"));
 }
 
+TEST_F(Start, AZoneThatDropsARememberedPlayerLeavesTheWayBackToTheList) {
+    const RefusingPort refusing;
+    server.Always("getnowserver", Reply().Pstr(fmt::format("9,九区,{},维护", refusing.Address())));
+    client.Device().keys.SetInt("nowserver", 9);
+    client.Launch();
+    ASSERT_TRUE(client.IsShown("loginmain"));
+
+    // The zone drops the connection: the game starts over with the zone's address and the server remembered.
+    client.Game().session.Diaoxian();
+    client.Tap("DiaoxianTip");
+    client.WaitUntil([&] { return !client.Game().start.issending; }, 5);
+    ASSERT_FALSE(client.IsShown("getslistbtn"));
+    client.Tap("OnClickStartGame");
+    ASSERT_TRUE(client.IsShown("loginmain"));
+
+    server.Restore("getnowserver");
+    client.Tap("OnClickBackXuanfu");
+    client.WaitUntil([&] { return client.IsShown("getslistbtn") && !client.Game().start.issending; }, 5);
+    client.Tap("getslistbtn");
+    EXPECT_THAT(client.Texts("sname"), testing::Contains("二区 群雄逐鹿"));
+}
+
 TEST_F(Start, TheOpeningPlaysFromTheFlashToTheDawn) {
     client.Launch();
     EXPECT_TRUE(client.IsShown("texiaobg"));

@@ -70,7 +70,15 @@ void ServerChoice::Start() {
 }
 
 void ServerChoice::AskForServer(int id) {
-    game_.start.SetAction1999("getnowserver", fmt::format("{},{}", id, VersionTag(game_.device.keys)));
+    AskAboutServers("getnowserver", fmt::format("{},{}", id, VersionTag(game_.device.keys)));
+}
+
+void ServerChoice::AskAboutServers(std::string_view word, std::string_view arguments) {
+    // A server that does not answer must not hide the others: then the configured one answers, and the chosen
+    // server stays chosen until another is picked.
+    if (unanswered_) writer_.SetUrl(game_.settings.serverAddress);
+    game_.start.SetAction1999(word, arguments);
+    writer_.SetUrl();
 }
 
 void ServerChoice::OnCurrentServer(const Reply& reply) {
@@ -100,13 +108,7 @@ void ServerChoice::OnClickStartGame() {
     game_.session.identity.SetServerId(sinfo->id);
 }
 
-void ServerChoice::GetServiceList() {
-    // A server that does not answer must not hide the others: then the configured one lists them, and the
-    // chosen server stays chosen until another is picked.
-    if (unanswered_) writer_.SetUrl(game_.settings.serverAddress);
-    game_.start.SetAction1999("getserverlist", VersionTag(game_.device.keys));
-    writer_.SetUrl();
-}
+void ServerChoice::GetServiceList() { AskAboutServers("getserverlist", VersionTag(game_.device.keys)); }
 
 void ServerChoice::OnServerList(const Reply& reply) {
     if (reply.pstr.empty()) return;

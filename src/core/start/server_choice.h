@@ -27,6 +27,8 @@ public:
 
 private:
     void AskForServer(int id);
+    /// Asks the server of the moment, or the configured one once that has not answered.
+    void AskAboutServers(std::string_view word, std::string_view arguments);
     void OnCurrentServer(const Reply& reply);
     void InitMain(const ServerInfo& server);
     void OnClickStartGame();
