@@ -30,8 +30,8 @@ RecruitTab::RecruitTab(TaofaManager& manager, ConquestBase& base)
                                 UpdateZhengbing();
                             })),
       ordinary_(AddDrive(
-          {"zhengbing", "征兵", "ZhengbingOrCancel", "shangluozhengbing", "shangluozhengbingcancel", "枪兵", "day"})),
-      emergency_(AddDrive({"rest", "紧急征兵", "RestOrCancel", "shangluorest", "shangluorestcancel", "骑兵", "dusk"})) {
+          {"zhengbing", "征兵", "ZhengbingOrCancel", "shangluozhengbing", "shangluozhengbingcancel", "枪将", "day"})),
+      emergency_(AddDrive({"rest", "紧急征兵", "RestOrCancel", "shangluorest", "shangluorestcancel", "骑将", "dusk"})) {
     ordinary_.button.Main();
     manager.OnText({"shangluozhengbing", "shangluozhengbingcancel", "shangluorest", "shangluorestcancel"},
                    [this](const core::Reply& reply) {
