@@ -55,17 +55,25 @@ TEST_F(Channel, AppliesBlocksThenRunsHandlersInOrderThenOpensTheGate) {
     EXPECT_FALSE(channel.isSending);
 }
 
-TEST_F(Channel, AnEndedDispatchKeepsTheGateForTheCommandThatItSent) {
-    channel.OnReply("probe", [&](const core::Reply&) {
-        channel.ReleaseGate();
-        channel.SetAction2000("next");
-        channel.EndDispatch();
-    });
-    channel.OnReply("probe", [](const core::Reply&) { ADD_FAILURE(); });
-    server.Once("next", Reply::Silence());
+TEST_F(Channel, WhatAReplyOpensFollowsItsCommandNotTheWordItCarries) {
+    // An ordinary command answered under a polling word opens the gate for the next.
+    server.Once("getmail", Reply().Set("testpa", "teamwaiting"));
+    ASSERT_TRUE(client.Send("getmail"));
+    EXPECT_FALSE(channel.isSending);
 
-    client.Send("probe");
+    // A command whose handler opens the gate, answered under another word, runs no such handler: the reply opens it.
+    server.Once("chuzheng", Reply().Set("testpa", "getmail"));
+    ASSERT_TRUE(client.Send("chuzheng"));
+    EXPECT_FALSE(channel.isSending);
+
+    // A poll answered under an ordinary word leaves the gate to the command in flight.
+    server.Once("first", Reply::Silence());
+    server.Once(kPoll, Reply().Set("testpa", "getmail"));
+    ASSERT_TRUE(client.Send("first"));
+    client.Send(kPoll);
     EXPECT_TRUE(channel.isSending);
+    EXPECT_FALSE(client.Send("second"));
+    EXPECT_THAT(client.Sent(), ElementsAre("getmail,", "chuzheng,", "first,", "sendcaozuojilu,"));
 }
 
 TEST_F(Channel, OnlyTheCommandThatClosedTheGateOpensIt) {

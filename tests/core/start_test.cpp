@@ -358,8 +358,10 @@ public:
         server_.SetHook(nullptr);
     }
 
-    /// Until the server has that command, and holds its answer.
-    void AwaitHeld(std::size_t index) { holds_->at(index).reached.get_future().wait(); }
+    /// Whether the server has that command, and holds its answer, within a few seconds.
+    [[nodiscard]] bool AwaitHeld(std::size_t index) {
+        return holds_->at(index).reached.get_future().wait_for(std::chrono::seconds(5)) == std::future_status::ready;
+    }
     void LetGo(std::size_t index) {
         Hold& hold = holds_->at(index);
         if (!std::exchange(hold.released, true)) hold.letGo.set_value();
@@ -384,13 +386,13 @@ TEST_F(Start, AnAnsweredErrorReportLeavesTheGateToTheLoginThatWaits) {
     HeldAnswers held(server, {"idlogin", "errorinfo", "idlogin"});
 
     client.TapOnly("OnClickLogin");
-    held.AwaitHeld(0);
+    ASSERT_TRUE(held.AwaitHeld(0)) << "the first login never reached the server";
     ASSERT_TRUE(client.Game().start.SetAction1999("errorinfo", "Action 2000 decode package error:short"));
     held.LetGo(0);
     deliver();
     ASSERT_TRUE(client.Shows("密码错误"));
     // Each request comes to the server alone, so that each answer leaves before the next is held.
-    held.AwaitHeld(1);
+    ASSERT_TRUE(held.AwaitHeld(1)) << "the error report never reached the server";
     client.TapOnly("OnClickLogin");
     held.LetGo(1);
     deliver();

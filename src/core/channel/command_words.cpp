@@ -26,7 +26,7 @@ constexpr std::string_view kSecretWords[]{"duihuanma"};
 
 bool IsPollingWord(std::string_view word) { return IsIn(word, kPollingWords); }
 
-bool KeepsGate(std::string_view word) { return IsPollingWord(word) || IsIn(word, kSelfReleasingWords); }
+bool OpensGateInItsHandler(std::string_view word) { return IsIn(word, kSelfReleasingWords); }
 
 std::string_view LoggedPart(std::string_view word, std::string_view command) {
     if (IsIn(word, kQuietWords)) return {};

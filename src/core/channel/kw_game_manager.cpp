@@ -75,7 +75,10 @@ void KWGameManager::SendBare(std::string_view word) { Send(word, std::string(wor
 
 void KWGameManager::Send(std::string_view word, const std::string& command, SendGate::Token closing) {
     sender_.Send(
-        net::kGameAction, command, [this, closing](const net::ActionResult& result) { TestCallBack(result, closing); },
+        net::kGameAction, command,
+        [this, word = std::string(word), closing](const net::ActionResult& result) {
+            TestCallBack(result, word, closing);
+        },
         [this, word = std::string(word), closing] { Fail(word, closing); });
 }
 
@@ -91,10 +94,10 @@ void KWGameManager::Fail(std::string_view word, SendGate::Token closing) {
     SendWaiting();
 }
 
-void KWGameManager::TestCallBack(const net::ActionResult& result, SendGate::Token closing) {
+void KWGameManager::TestCallBack(const net::ActionResult& result, std::string_view word, SendGate::Token closing) {
     answering_ = closing;
     try {
-        Dispatch(result, closing);
+        Dispatch(result, word, closing);
     } catch (...) {
         // `Fail` opens what this reply's command closed.
         answering_.reset();
@@ -103,7 +106,7 @@ void KWGameManager::TestCallBack(const net::ActionResult& result, SendGate::Toke
     answering_.reset();
 }
 
-void KWGameManager::Dispatch(const net::ActionResult& result, SendGate::Token closing) {
+void KWGameManager::Dispatch(const net::ActionResult& result, std::string_view word, SendGate::Token closing) {
     if (result.IsNone()) return;
     const Reply reply = ReadReply(result);
     if (!HasQuietReply(reply.testpa)) LogDebug("callback");
@@ -112,11 +115,9 @@ void KWGameManager::Dispatch(const net::ActionResult& result, SendGate::Token cl
     state_.GetMyWujiangs(ReadStateBlocks(result));
     WarnOfFullBags(reply.testpa);
 
-    dispatchEnded_ = false;
-    for (const ReplyHandler& handler : replyHandlers_.Of(reply.testpa)) {
-        if (!dispatchEnded_) handler(reply);
-    }
-    if (!dispatchEnded_ && !KeepsGate(reply.testpa)) isSending.Open(closing);
+    for (const ReplyHandler& handler : replyHandlers_.Of(reply.testpa)) handler(reply);
+    // A reply under another word than its command's ran none of that command's handlers.
+    if (!OpensGateInItsHandler(word) || reply.testpa != word) isSending.Open(closing);
     SendWaiting();
 }
 

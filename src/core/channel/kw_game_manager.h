@@ -23,10 +23,11 @@ class KWManager;
 /// The command channel: one send gate for all game commands and one dispatcher for their replies.
 ///
 /// A reply first replaces the state blocks that it carries, then runs the handlers of its word, then opens the gate if
-/// its own command closed it: a command that a handler sent meanwhile keeps it closed until its own answer.
-/// Polling words and bare words never close or open the gate. For "zdzdjieguo", "yijianequipjianghunstart", "chuzheng",
-/// "checkyuanzhengisfirst", "checkshangluoisfirst", "lianmengxuanzhan", "lianmengboss" and "getlianmenginfo" a handler
-/// must open it.
+/// the command that it answers closed it: a command that a handler sent meanwhile keeps it closed until its own answer.
+/// Whatever word a reply carries, what it opens follows the command that it answers: polls and bare words never close
+/// or open the gate. For "zdzdjieguo", "yijianequipjianghunstart", "chuzheng", "checkyuanzhengisfirst",
+/// "checkshangluoisfirst", "lianmengxuanzhan", "lianmengboss" and "getlianmenginfo" answered under their own word, the
+/// handler must open it.
 class KWGameManager {
 public:
     using ReplyHandler = std::function<void(const Reply&)>;
@@ -61,11 +62,8 @@ public:
     /// From a handler: opens the gate if the command being answered closed it, so that the handler may send the next.
     /// Elsewhere: opens it whatever is in flight.
     void ReleaseGate();
-    /// From a handler: no further handler runs, and the gate stays as it is.
-    void EndDispatch() { dispatchEnded_ = true; }
-
-    /// Dispatches one reply to the command that held `closing`.
-    void TestCallBack(const net::ActionResult& result, SendGate::Token closing);
+    /// Dispatches one reply to the command `word`, which held `closing`.
+    void TestCallBack(const net::ActionResult& result, std::string_view word, SendGate::Token closing);
     /// Sends what `SendWhenOpen` holds, as far as the gate allows. Runs after each reply and each frame.
     void SendWaiting();
 
@@ -80,7 +78,7 @@ private:
     void SendBare(std::string_view word);
     void Send(std::string_view word, const std::string& command, SendGate::Token closing);
     void Fail(std::string_view word, SendGate::Token closing);
-    void Dispatch(const net::ActionResult& result, SendGate::Token closing);
+    void Dispatch(const net::ActionResult& result, std::string_view word, SendGate::Token closing);
     void WarnOfFullBags(std::string_view word) const;
 
     CommandSender& sender_;
@@ -92,7 +90,6 @@ private:
     std::deque<Command> waiting_;
     /// The closing of the command whose reply is being dispatched, if any.
     std::optional<SendGate::Token> answering_;
-    bool dispatchEnded_ = false;
 };
 
 }  // namespace kw::core

@@ -93,8 +93,10 @@ void Renderer::Draw(Scene& scene) {
     if (std::exchange(parts_->scale, scale) != scale) ForgetTextures();
     scene.UpdateLayout();
 
+    // Ink under everything, in memory as in a window: where a page that claims to cover the screen leaves a gap, a
+    // whole drawing shows the ink and a drawing by changes what was there before, and the two can be told apart.
     const Node* cover = TreePainter::Cover(scene.Root());
-    if (!parts_->offscreen || !cover) parts_->FillInk(nullptr);
+    parts_->FillInk(nullptr);
     parts_->Painter(scene, view).Draw(scene.Root());
     parts_->Finish(scene, scale);
     parts_->scene = &scene;
