@@ -22,7 +22,7 @@ bool IsTappable(const Node& node);
 void Reveal(Node& node);
 
 /// What is wrong with the shown screen, one text a problem: overflowing text, missing characters, nodes off the screen,
-/// overlapping buttons or labels, blank or unconnected buttons, small tap targets.
+/// overlapping buttons or labels, labels drawn over a mark or badge, blank or unconnected buttons, small tap targets.
 std::vector<std::string> Lint(Scene& scene);
 
 }  // namespace kw::ui

@@ -1,5 +1,6 @@
 #include <fmt/format.h>
 
+#include <cmath>
 #include <map>
 
 #include "base/text.h"
@@ -12,8 +13,10 @@ namespace {
 
 /// Differences below this are rounding.
 constexpr float kSlack = 1;
+/// A picture no larger than this on either side is a mark or a badge, which is lost when text is drawn over it.
+constexpr float kMarkSize = 24;
 
-/// A button or a label, as far as it can be seen.
+/// A button, a label or a small picture, as far as it can be seen.
 struct Mark {
     Node* node;
     Rect area;
@@ -65,6 +68,7 @@ private:
         if (!around.clipped && !area.Empty() && LeavesScreen(area)) Report(node, "is outside the screen");
         if (auto* label = dynamic_cast<Label*>(&node)) CheckLabel(*label, around);
         if (auto* button = dynamic_cast<Pressable*>(&node)) CheckButton(*button, around);
+        if (IsMark(node, area)) marks_[around.panel].push_back({&node, around.view.Intersection(area)});
 
         if (node.GetTraits().panel) around.panel = &node;
         if (node.GetTraits().clips) around = {around.panel, around.view.Intersection(area), true};
@@ -76,6 +80,30 @@ private:
                area.Bottom() > kScreen.height + kSlack;
     }
 
+    static bool IsMark(const Node& node, Rect area) {
+        return node.HasPicture() && node.Opacity() > 0 && !area.Empty() &&
+               std::max(area.width, area.height) <= kMarkSize;
+    }
+
+    /// Whether the picture is drawn as the label's ground: the label lies in it, or in the box that it fills.
+    static bool Backs(Node& picture, const Label& label) {
+        if (picture.Holds(label)) return true;
+        Node* box = picture.Parent();
+        if (!box || !box->Holds(label)) return false;
+        const Rect outer = box->Bounds(), inner = picture.Bounds();
+        return std::abs(outer.x - inner.x) <= kSlack && std::abs(outer.y - inner.y) <= kSlack &&
+               std::abs(outer.Right() - inner.Right()) <= kSlack && std::abs(outer.Bottom() - inner.Bottom()) <= kSlack;
+    }
+
+    /// The marks visited so far are drawn before the label, so its text hides any that it meets.
+    void CheckCovers(Label& label, const std::vector<Mark>& drawnBefore, Rect text) {
+        for (const Mark& mark : drawnBefore) {
+            const Rect shared = text.Intersection(mark.area);
+            if (shared.width <= kSlack || shared.height <= kSlack || Backs(*mark.node, label)) continue;
+            Report(label, "covers " + Describe(*mark.node));
+        }
+    }
+
     void CheckLabel(Label& label, const Surroundings& around) {
         if (label.PlainText().empty()) return;
         if (label.Overflows()) Report(label, "overflows its box");
@@ -83,7 +111,9 @@ private:
         const Rect text = label.TextRect();
         const Point from = label.ToScreen(text.Origin()), to = label.ToScreen({text.Right(), text.Bottom()});
         const Node* panel = label.GetTraits().panel ? &label : around.panel;
-        labels_[panel].push_back({&label, around.view.Intersection({from.x, from.y, to.x - from.x, to.y - from.y})});
+        const Rect shown = around.view.Intersection({from.x, from.y, to.x - from.x, to.y - from.y});
+        CheckCovers(label, marks_[panel], shown);
+        labels_[panel].push_back({&label, shown});
     }
 
     void CheckButton(Pressable& button, const Surroundings& around) {
@@ -112,7 +142,7 @@ private:
         problems_.push_back(fmt::format("{} {}", Describe(node), problem));
     }
 
-    std::map<const Node*, std::vector<Mark>> buttons_, labels_;
+    std::map<const Node*, std::vector<Mark>> buttons_, labels_, marks_;
     std::vector<std::string> problems_;
 };
 

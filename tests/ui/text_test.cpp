@@ -59,12 +59,30 @@ TEST_F(Checks, ReportEachKindOfProblem) {
         {"neither caption nor picture", [&](Panel& p) { p.Add<Button>("b", "", nothing); }},
         {"nothing connected", [](Panel& p) { p.Add<Button>("b", "空"); }},
         {"under 44", [&](Panel& p) { p.Add<Button>("b", "小", nothing).Height(30); }},
+        {"covers",
+         [](Panel& p) {
+             Panel& cell = p.Add<Panel>("cell").Size(60);
+             cell.Add<Sprite>("mark", "icon/plus").Size(11).At(Anchor::TopRight, -2, 2);
+             cell.Add<Label>("cost", "3").Outlined().At(Anchor::TopRight, -5, 2);
+         }},
     };
     for (const auto& [problem, build] : cases) {
         root.DestroyChildren();
         build(root.Add<Panel>("panel"));
         EXPECT_THAT(Lint(scene), ElementsAre(HasSubstr(problem)));
     }
+}
+
+TEST_F(Checks, LetTextLieOnItsOwnGroundAndMarksLieOnText) {
+    Panel& card = root.Add<Panel>("card").Size(90, 116);
+    card.Add<Sprite>("portrait", "icon/general").Size(60).At(Anchor::Top, 0, 10);
+    card.Add<Label>("name", "赵云").Outlined().At(Anchor::Top, 0, 50);
+    Stack& buff = card.Add<Stack>("buff").Size(18).At(Anchor::BottomLeft, 2, -2);
+    buff.Add<Sprite>("icon", "icon/buff").Fill();
+    buff.Add<Label>("count", "2").At(Anchor::BottomRight);
+    card.Add<Label>("grade", "觉").At(Anchor::TopRight, -4, 4);
+    card.Add<Sprite>("dot", "icon/plus").Size(11).At(Anchor::TopRight);
+    EXPECT_THAT(Lint(scene), IsEmpty());
 }
 
 }  // namespace

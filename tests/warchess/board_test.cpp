@@ -198,6 +198,48 @@ TEST(WarChessTurn, EverySearchedCellShowsWhatItCosts) {
     EXPECT_TRUE(BoardOf(client).state.zhanqimap->At({1, 0}).nodepref->IsCanAttack());
 }
 
+/// The part of the cell's view of that name, or null.
+ui::Node* PartOf(Client& client, GridPos cell, std::string_view name) {
+    for (const auto& part : BoardOf(client).state.zhanqimap->At(cell).nodepref->Children()) {
+        if (part->IsShown() && part->Name() == name) return part.get();
+    }
+    return nullptr;
+}
+
+TEST(WarChessTurn, TheCostLeavesTheMarksOfARestingPlaceInSight) {
+    constexpr float kHalfArrow = 6;
+    for (const char* terrain : {"营寨", "营帐", "村庄", "关隘", "城池", "鹿砦", "城门", "内城", "下邳"}) {
+        auto client = Enter();
+        const maps::TestTerrain ground{{{0, 0}, terrain}, {{1, 0}, terrain}, {{2, 0}, terrain}};
+        BoardOf(client).OpenZhanqi("initmap>" + MapText(3, 1, {{1, 0, 0, 1, "枪", 1, 0}}, ground) +
+                                   ">1$$statuschange>>1$");
+        PlayOn(client);
+        TapCell(client, 0, 0);
+        // The army's own cell, the next one within its reach, and the last one searched beyond its move.
+        for (const auto& [x, marked] : {std::pair{0, true}, {1, true}, {2, false}}) {
+            const std::string where = fmt::format("{} {}", terrain, x);
+            EXPECT_EQ(PartOf(client, {x, 0}, "sprite") != nullptr, marked) << where;
+            std::vector<std::pair<std::string, ui::Rect>> parts;
+            for (const char* name : {"Gl", "restag", "deftag", "pill"}) {
+                ui::Node* part = PartOf(client, {x, 0}, name);
+                ASSERT_TRUE(part) << where << " " << name;
+                parts.emplace_back(name, part->Bounds());
+            }
+            for (auto first = parts.begin(); first != parts.end(); ++first) {
+                for (auto second = first + 1; second != parts.end(); ++second) {
+                    EXPECT_FALSE(first->second.Meets(second->second))
+                        << where << " " << first->first << " meets " << second->first;
+                }
+            }
+            // A path arrow runs through the middle of the cells that it crosses.
+            const ui::Point middle = BoardOf(client).state.zhanqimap->At({x, 0}).nodepref->Bounds().Centre();
+            const ui::Rect cost = parts.front().second;
+            EXPECT_FALSE(cost.x < middle.x + kHalfArrow && cost.Right() > middle.x - kHalfArrow) << where;
+            EXPECT_FALSE(cost.y < middle.y + kHalfArrow && cost.Bottom() > middle.y - kHalfArrow) << where;
+        }
+    }
+}
+
 TEST(WarChessStream, SkipsWhatItCannotPlayAndGoesOn) {
     auto client = OnPlain();
     client.ExpectErrors();

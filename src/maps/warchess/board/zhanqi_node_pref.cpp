@@ -45,7 +45,9 @@ void ZhanqiNodePref::UpdateShow() {
             .At(ui::Anchor::TopLeft, 2, 2)
             .Tinted(look.defence.Mixed(kWhite, 0.3f));
     }
-    if (look.rest) Add<ui::Sprite>("restag", "icon/plus").Size(11).At(ui::Anchor::TopRight, -2, 2).Tinted(kJade);
+    // Beside the name, since the cost takes the top right corner; both corners stay clear of a path arrow through the
+    // middle.
+    if (look.rest) Add<ui::Sprite>("restag", "icon/plus").Size(11).At(ui::Anchor::BottomRight, -2, -4).Tinted(kJade);
 }
 
 void ZhanqiNodePref::AddLabel(Colour colour) {
