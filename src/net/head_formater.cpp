@@ -1,6 +1,7 @@
 #include "net/head_formater.h"
 
 #include <algorithm>
+#include <limits>
 #include <nlohmann/json.hpp>
 
 namespace kw::net {
@@ -23,6 +24,17 @@ struct ResponseBody {
 template <class Value>
 void ReadMember(const Json& object, const char* name, Value& value) {
     if (const auto member = object.find(name); member != object.end() && !member->is_null()) member->get_to(value);
+}
+
+/// Only a number that an int can hold: converting any other to one is undefined.
+void ReadMember(const Json& object, const char* name, int& value) {
+    const auto member = object.find(name);
+    if (member == object.end() || member->is_null()) return;
+    const auto number = member->get<double>();
+    if (!(number > std::numeric_limits<int>::min() - 1.0 && number < std::numeric_limits<int>::max() + 1.0)) {
+        throw MalformedBytes(std::string(name) + " is out of range");
+    }
+    value = member->get<int>();
 }
 
 ResponseBody ReadEnvelope(std::string_view text) {

@@ -75,7 +75,13 @@ TEST_F(Reader, StaysInTheBodyWhateverARecordClaims) {
 TEST_F(Reader, ReadsJsonReplies) {
     const LogText log;
     const std::string tooDeep = R"({"Data":)" + std::string(100'000, '[') + std::string(100'000, ']') + "}";
-    for (const std::string& bad : {std::string("{"), {"null"}, {R"({"StateCode":"x"})"}, tooDeep}) {
+    for (const std::string& bad : {std::string("{"),
+                                   {"null"},
+                                   {R"({"StateCode":"x"})"},
+                                   {R"({"StateCode":8.9e28})"},
+                                   {R"({"StateCode":-2147483649})"},
+                                   {R"({"StateCode":18446744073709551615})"},
+                                   tooDeep}) {
         EXPECT_FALSE(Push(bad, ResponseContentType::Json));
     }
     ASSERT_TRUE(Push(R"({"StateCode":3,"StateDescription":"why","Data":["secret"]})", ResponseContentType::Json));
